@@ -1,0 +1,52 @@
+set(QT_QML_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml)
+
+# Without this, moc cannot parse a header that reaches <coroutine>, <concepts> or <ranges> first.
+find_file(QGLOBAL_H QtCore/qglobal.h PATH_SUFFIXES qt6 REQUIRED)
+set(CMAKE_AUTOMOC_MOC_OPTIONS --include ${QGLOBAL_H})
+
+# solvira_module(<target> <QML name> <folder> [USES <module>...] [LIBRARIES <library>...])
+#
+# Makes a static library and the QML module Solvira.<QML name> from every .h, .cpp and .qml file under <folder>.
+function(solvira_module target name folder)
+    cmake_parse_arguments(PARSE_ARGV 3 arg "" "" "USES;LIBRARIES")
+    set(root ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${root}/*.h ${root}/*.cpp)
+    file(GLOB_RECURSE scenes CONFIGURE_DEPENDS ${root}/*.qml)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(NOT sources AND NOT scenes)
+        add_library(${target} INTERFACE)
+        target_link_libraries(${target} INTERFACE ${arg_USES})
+        return()
+    endif()
+
+    # A module's QML files lie side by side in the resources, whatever subfolder they come from.
+    foreach(scene IN LISTS scenes)
+        cmake_path(GET scene FILENAME alias)
+        file(STRINGS ${scene} singleton REGEX "^pragma Singleton")
+        set_source_files_properties(${scene} PROPERTIES QT_RESOURCE_ALIAS ${alias})
+        if(singleton)
+            set_source_files_properties(${scene} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+        endif()
+    endforeach()
+
+    # Type registration includes each header by its bare name.
+    set(folders ${sources})
+    list(TRANSFORM folders REPLACE "/[^/]*$" "")
+    list(REMOVE_DUPLICATES folders)
+
+    set(imports)
+    foreach(used IN LISTS arg_USES)
+        list(APPEND imports ${SOLVIRA_IMPORTS_${used}})
+    endforeach()
+    list(REMOVE_DUPLICATES imports)
+    set(SOLVIRA_IMPORTS_${target} ${imports} Solvira.${name} PARENT_SCOPE)
+    set(SOLVIRA_PLUGINS ${SOLVIRA_PLUGINS} ${target}plugin PARENT_SCOPE)
+
+    qt_add_library(${target} STATIC)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    target_include_directories(${target} PRIVATE ${folders})
+    target_link_libraries(${target} PUBLIC common ${arg_USES} ${arg_LIBRARIES})
+    qt_add_qml_module(${target} URI Solvira.${name} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_CACHEGEN
+        DEPENDENCIES QtQuick ${imports} SOURCES ${sources} QML_FILES ${scenes})
+    target_precompile_headers(${target} REUSE_FROM common)
+endfunction()

@@ -1,0 +1,1 @@
+// Carries the precompiled header that all modules share; see CMakeLists.txt.

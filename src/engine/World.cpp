@@ -1,0 +1,139 @@
+#include "engine/World.h"
+
+#include <QQuickItem>
+#include <algorithm>
+
+#include "engine/Clock.h"
+
+namespace solvira {
+
+namespace {
+
+// After a stall the game goes on from where it was, rather than leaping ahead.
+constexpr double kLongestFrame = 0.25;
+
+bool isInside(const QQuickItem* item, const QObject* root) {
+    while (item && item != root) item = item->parentItem();
+    return item == root;
+}
+
+}  // namespace
+
+World::World() : time_(service<Time>()), persistent_(std::make_unique<Component>()) {}
+
+World::~World() = default;
+
+template <class Step>
+void World::forEach(Step step) {
+    // A copy, because a step may add and delete components.
+    for (const QPointer<Component>& component : std::vector(ordered())) {
+        if (component) step(*component);
+    }
+}
+
+template <class Step>
+void World::forEachStarted(Step step) {
+    forEach([&](Component& component) {
+        if (component.running_ && component.started_) step(component);
+    });
+}
+
+void World::step(qint64 milliseconds) {
+    const size_t waitingRoutines = routines_.size();
+    service<Clock>().advance(milliseconds);
+    time_.beginFrame(std::min(static_cast<double>(milliseconds) / 1000, kLongestFrame));
+    frameStarted();
+    startNewcomers();
+
+    for (fixedBacklog_ += time_.delta(); fixedBacklog_ >= Time::kFixedStep; fixedBacklog_ -= Time::kFixedStep) {
+        forEachStarted([](Component& component) { component.onFixedUpdate(); });
+        fixedStepEnded();
+    }
+    forEachStarted([this](Component& component) { component.onUpdate(time_.delta()); });
+    resumeRoutines(waitingRoutines);
+    startNewcomers();
+    forEachStarted([](Component& component) { component.onLateUpdate(); });
+    frameEnded();
+    std::erase_if(components_, [](const auto& component) { return !component || component->finished_; });
+}
+
+void World::setFocus(bool hasFocus) {
+    if (std::exchange(hasFocus_, hasFocus) == hasFocus) return;
+    forEachStarted([hasFocus](Component& component) { component.onFocusChanged(hasFocus); });
+}
+
+void World::quit() {
+    forEachStarted([](Component& component) { component.onQuit(); });
+    endComponentsIn(nullptr);
+    // The newest first: a persistent component may rely on those that were there before it.
+    const std::vector<Component*> remaining = living(true);
+    std::for_each(remaining.rbegin(), remaining.rend(), [](Component* component) { component->finish(); });
+    routines_.clear();
+}
+
+void World::add(Component* component) {
+    components_.emplace_back(component);
+    sorted_ = false;
+}
+
+std::shared_ptr<RunningRoutine> World::schedule(Routine routine) {
+    return routines_.emplace_back(std::make_shared<RunningRoutine>(std::move(routine)));
+}
+
+void World::wakeTogether(const std::function<void()>& show) {
+    holdingActivation_ = true;
+    show();
+    holdingActivation_ = false;
+    forEach([](Component& component) { component.refresh(); });
+}
+
+void World::endComponentsIn(const QObject* root) {
+    holdingActivation_ = true;
+    forEach([root](Component& component) {
+        if (component.item() && isInside(component.item(), root)) component.finish();
+    });
+    holdingActivation_ = false;
+}
+
+void World::startNewcomers() {
+    const auto isNewcomer = [](const Component* component) {
+        return component && component->running_ && !component->started_;
+    };
+    while (std::ranges::any_of(components_, isNewcomer)) {
+        forEach([&](Component& component) {
+            if (!isNewcomer(&component)) return;
+            component.started_ = true;
+            component.onStart();
+        });
+    }
+}
+
+void World::resumeRoutines(size_t count) {
+    // By index, because a routine may start others; those wait for the next frame.
+    for (size_t i = 0; i < count; ++i) routines_[i]->poll();
+    std::erase_if(routines_, [](const auto& routine) { return routine->isOver(); });
+}
+
+const std::vector<QPointer<Component>>& World::ordered() {
+    if (!std::exchange(sorted_, true)) {
+        std::erase(components_, nullptr);
+        std::ranges::sort(components_, {}, [](const auto& entry) { return std::pair(entry->order_, entry->serial_); });
+    }
+    return components_;
+}
+
+std::vector<Component*> World::living(bool includeHidden) {
+    std::vector<Component*> found;
+    for (Component* component : ordered()) {
+        if (component && !component->finished_ && (includeHidden || component->shouldBeActive())) {
+            found.push_back(component);
+        }
+    }
+    return found;
+}
+
+bool World::isNamed(const Component& component, const QString& name) {
+    return component.objectName() == name || (component.item() && component.item()->objectName() == name);
+}
+
+}  // namespace solvira

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QPointer>
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Time.h"
+
+namespace solvira {
+
+/// All living components, and the frame that steps them.
+class World {
+public:
+    World();
+    ~World();
+    Q_DISABLE_COPY_MOVE(World)
+
+    /// Makes a component that outlives scenes. It awakes at once; `destroy()` ends it.
+    template <class T, class... Args>
+    T* addPersistent(Args&&... arguments) {
+        return persistent_->addComponent<T>(std::forward<Args>(arguments)...);
+    }
+
+    /// The components of a type whose items are shown, in step order; with `includeHidden`, the others too.
+    template <class T>
+    std::vector<T*> findAll(bool includeHidden = false) {
+        std::vector<T*> found;
+        for (Component* component : living(includeHidden)) {
+            if (T* match = dynamic_cast<T*>(component)) found.push_back(match);
+        }
+        return found;
+    }
+
+    /// The first of them, or null. It walks every component: keep the result rather than asking every frame.
+    template <class T>
+    T* find(bool includeHidden = false) {
+        const std::vector<T*> found = findAll<T>(includeHidden);
+        return found.empty() ? nullptr : found.front();
+    }
+
+    /// The shown component of a type whose own or whose item's `objectName` is `name`, or null.
+    template <class T>
+    T* findByName(const QString& name) {
+        for (T* component : findAll<T>()) {
+            if (isNamed(*component, name)) return component;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> findByTag(const QString& tag) {
+        std::vector<T*> found = findAll<T>();
+        std::erase_if(found, [&](const T* component) { return *component->tag != tag; });
+        return found;
+    }
+
+    /// Resumes the routine every frame from the next one on. Components use `Component::startRoutine`.
+    std::shared_ptr<RunningRoutine> schedule(Routine routine);
+
+    /// Runs one frame that lasted this long in real time.
+    void step(qint64 milliseconds);
+    void setFocus(bool hasFocus);
+    /// Runs the quit step, then ends the scene's components and after them the persistent ones.
+    void quit();
+
+    /// Raised before anything else in a frame, for services that are not components.
+    Event<> frameStarted;
+    /// Raised after the components' fixed step.
+    Event<> fixedStepEnded;
+    /// Raised after the components' late step.
+    Event<> frameEnded;
+
+private:
+    friend class Component;
+    friend class Scenes;
+
+    void add(Component* component);
+    bool isHoldingActivation() const { return holdingActivation_; }
+
+    /// Calls `show`, then wakes in step order all the components that it brought on stage.
+    void wakeTogether(const std::function<void()>& show);
+    /// Ends the components of the items under `root`, or of all items when it is null.
+    void endComponentsIn(const QObject* root);
+    void startNewcomers();
+    void resumeRoutines(size_t count);
+
+    const std::vector<QPointer<Component>>& ordered();
+    std::vector<Component*> living(bool includeHidden);
+    template <class Step>
+    void forEach(Step step);
+    template <class Step>
+    void forEachStarted(Step step);
+    static bool isNamed(const Component& component, const QString& name);
+
+    Time& time_;
+    std::vector<QPointer<Component>> components_;
+    std::vector<std::shared_ptr<RunningRoutine>> routines_;
+    std::unique_ptr<Component> persistent_;
+    double fixedBacklog_ = 0;
+    bool sorted_ = true;
+    bool holdingActivation_ = false;
+    bool hasFocus_ = true;
+};
+
+inline World& world() {
+    return service<World>();
+}
+
+}  // namespace solvira

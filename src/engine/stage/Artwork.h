@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QCache>
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QVariantMap>
+
+namespace solvira {
+
+/// Turns the SVG files of data/ into images, and keeps the latest of them.
+class Artwork {
+public:
+    struct Request {
+        /// The path under data/, without ".svg".
+        QString source;
+        QColor tint;
+        QVariantMap recolor;
+        /// Of the image, in pixels.
+        QSize size;
+        /// Where the drawing lies in the image; the whole image when null.
+        QRect area;
+        bool mirror = false;
+    };
+
+    Artwork();
+
+    /// The size that the file declares; empty, with a warning, when it is missing or damaged.
+    QSizeF sizeOf(const QString& source);
+
+    /// Null when the file is missing or the size is empty.
+    QImage render(const Request& request);
+
+private:
+    QHash<QString, QSizeF> sizes_;
+    QCache<QString, QImage> images_;
+};
+
+}  // namespace solvira

@@ -1,0 +1,78 @@
+#include "engine/stage/Stage.h"
+
+#include <QQmlComponent>
+
+#include "engine/Log.h"
+#include "engine/stage/BackHandler.h"
+
+namespace solvira {
+
+Stage::Stage() {
+    qml_.addImportPath("qrc:/qt/qml");
+    window_.setColor(QColor("#050D4F"));
+    window_.installEventFilter(this);
+    canvas_.setParentItem(window_.contentItem());
+    canvas_.setTransformOrigin(QQuickItem::TopLeft);
+    connect(&window_, &QWindow::widthChanged, this, &Stage::fitCanvas);
+    connect(&window_, &QWindow::heightChanged, this, &Stage::fitCanvas);
+    window_.resize(kCanvasWidth, kCanvasHeight);
+}
+
+Stage::~Stage() {
+    window_.disconnect(this);
+}
+
+QUrl Stage::urlOf(const QString& file) {
+    return file.startsWith('/') ? QUrl::fromLocalFile(file) : QUrl("qrc:/qt/qml/Solvira/" + file);
+}
+
+std::unique_ptr<QQuickItem> Stage::create(const QString& file, const QVariantMap& properties) {
+    QQmlComponent component(&qml_, urlOf(file));
+    std::unique_ptr<QObject> made(component.isReady() ? component.createWithInitialProperties(properties) : nullptr);
+    if (!qobject_cast<QQuickItem*>(made.get())) {
+        contentWarning(file + " gives no item: " + component.errorString().trimmed());
+        return nullptr;
+    }
+    return std::unique_ptr<QQuickItem>(static_cast<QQuickItem*>(made.release()));
+}
+
+void Stage::showScene(QQuickItem& scene) {
+    place(scene, 0);
+    scene.setFocus(true);
+}
+
+QQuickItem* Stage::addOverlay(const QString& file, const QVariantMap& properties) {
+    std::unique_ptr<QQuickItem> overlay = create(file, properties);
+    if (!overlay) return nullptr;
+    place(*overlay, 1);
+    return overlays_.emplace_back(std::move(overlay)).get();
+}
+
+void Stage::place(QQuickItem& layer, double z) {
+    layer.setSize(canvas_.size());
+    layer.setZ(z);
+    layer.setParentItem(&canvas_);
+}
+
+bool Stage::eventFilter(QObject*, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* press = static_cast<QKeyEvent*>(event);
+    if (press->key() != Qt::Key_Escape && press->key() != Qt::Key_Back) return false;
+    if (!press->isAutoRepeat()) BackHandler::goBack();
+    return true;
+}
+
+void Stage::fitCanvas() {
+    const QSizeF room = window_.size();
+    if (room.isEmpty()) return;
+    const double scale = std::min(room.width() / kCanvasWidth, room.height() / kCanvasHeight);
+    const double margin = std::floor((room.width() - kCanvasWidth * scale) / 2);
+    canvas_.setScale(scale);
+    canvas_.setX(margin);
+    canvas_.setClip(margin > 0);
+    canvas_.setSize({kCanvasWidth, std::round(room.height() / scale)});
+    for (QQuickItem* layer : canvas_.childItems()) layer->setSize(canvas_.size());
+    Q_EMIT canvasResized();
+}
+
+}  // namespace solvira

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <memory>
+#include <vector>
+
+namespace solvira {
+
+/// The window and the canvas in it: 1080 units wide, 1920 or more high, scaled to fit.
+class Stage : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kCanvasWidth = 1080;
+    static constexpr int kCanvasHeight = 1920;
+
+    Stage();
+    ~Stage() override;
+
+    QQuickWindow& window() { return window_; }
+    QQuickItem& canvas() { return canvas_; }
+    QQmlEngine& qml() { return qml_; }
+
+    /// The address of a module's QML file: "Faces/RostosScene.qml". An absolute path stands for itself.
+    static QUrl urlOf(const QString& file);
+
+    /// Makes an item from a QML file without showing it; null, with a warning, when the file is faulty.
+    std::unique_ptr<QQuickItem> create(const QString& file, const QVariantMap& properties = {});
+
+    /// Puts a scene on the canvas, under the overlays, and keeps it as large as the canvas.
+    void showScene(QQuickItem& scene);
+
+    /// Adds a layer above all scenes that stays until the game ends.
+    QQuickItem* addOverlay(const QString& file, const QVariantMap& properties = {});
+
+    Q_SIGNAL void canvasResized();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fitCanvas();
+    void place(QQuickItem& layer, double z);
+
+    QQmlEngine qml_;
+    QQuickWindow window_;
+    QQuickItem canvas_;
+    std::vector<std::unique_ptr<QQuickItem>> overlays_;
+};
+
+}  // namespace solvira

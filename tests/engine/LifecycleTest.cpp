@@ -1,0 +1,165 @@
+#include <QQuickItem>
+
+#include "engine/stage/Scenes.h"
+#include "support/AppTest.h"
+
+namespace solvira {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Writes down the steps that it takes, as "<objectName> <step>".
+class Probe : public Component {
+public:
+    static inline Static<QStringList> steps;
+    static inline StaticEvent<int> ping;
+
+    int frames = 0;
+    int fixedSteps = 0;
+
+    void note(const QString& step) const { *steps << objectName() + ' ' + step; }
+
+    Routine noteAfter(double delay) {
+        co_await seconds(delay);
+        note("waited");
+    }
+
+    Routine noteTwice() {
+        co_await noteAfter(1);
+        co_await noteAfter(1);
+    }
+
+protected:
+    void onAwake() override { note("awake"); }
+    void onEnable() override {
+        note("enable");
+        listen(ping, [this](int) { note("ping"); });
+    }
+    void onStart() override { note("start"); }
+    void onUpdate(double) override { ++frames; }
+    void onFixedUpdate() override { ++fixedSteps; }
+    void onDisable() override { note("disable"); }
+    void onDestroy() override { note("destroy"); }
+    void onFocusChanged(bool hasFocus) override { note(hasFocus ? "focus" : "blur"); }
+};
+
+class Lifecycle : public AppTest {
+protected:
+    void SetUp() override {
+        static const int registered = qmlRegisterType<Probe>("Probes", 1, 0, "Probe");
+        Q_UNUSED(registered)
+        showTestScene("engine/Probes.qml");
+        scenes().add("Empty", "Engine/Scene.qml");
+    }
+
+    static QStringList takeSteps() { return std::exchange(*Probe::steps, {}); }
+    static Probe& probe(const QString& name) { return *world().findByName<Probe>(name); }
+    static void showPanel(bool shown) { scenes().activeItem()->setProperty("panelShown", shown); }
+};
+
+TEST_F(Lifecycle, ComponentsWakeByOrderThenDeclarationAndAllBeforeAnyStarts) {
+    EXPECT_THAT(takeSteps(), ElementsAre("early awake", "early enable", "a awake", "a enable", "b awake", "b enable",
+                                         "early start", "a start", "b start"));
+}
+
+TEST_F(Lifecycle, AHiddenComponentSleepsAndHearsNothing) {
+    takeSteps();
+    showPanel(true);
+    driver().frame();
+    Probe& panel = probe("panel");
+    panel.startRoutine(panel.noteAfter(1));
+    panel.invokeAfter(1, [&] { panel.note("called"); });
+    showPanel(false);
+    Probe::ping(1);
+    driver().wait(2);
+    EXPECT_THAT(takeSteps(), ElementsAre("panel awake", "panel enable", "panel start", "panel disable", "early ping",
+                                         "a ping", "b ping", "panel called"));
+}
+
+TEST_F(Lifecycle, ASceneChangeEndsTheSceneButNotPersistentComponents) {
+    Probe* kept = world().addPersistent<Probe>();
+    kept->setObjectName("kept");
+    probe("a").invokeAfter(1, [] { FAIL() << "outlived its component"; });
+    driver().frame();
+    takeSteps();
+
+    driver().loadScene("Empty");
+    driver().wait(2);
+    world().setFocus(false);
+    EXPECT_THAT(takeSteps(), ElementsAre("early disable", "early destroy", "a disable", "a destroy", "b disable",
+                                         "b destroy", "kept blur"));
+}
+
+TEST_F(Lifecycle, TheTimeScaleHoldsRoutinesAndFixedStepsButNotFrames) {
+    Probe& a = probe("a");
+    a.startRoutine(a.noteTwice());
+    takeSteps();
+    a.frames = a.fixedSteps = 0;
+
+    service<Time>().setScale(0);
+    driver().wait(5);
+    EXPECT_THAT(takeSteps(), IsEmpty());
+    EXPECT_EQ(a.frames, 250);
+    EXPECT_EQ(a.fixedSteps, 0);
+
+    service<Time>().setScale(2);
+    driver().wait(0.5);
+    EXPECT_THAT(takeSteps(), ElementsAre("a waited"));
+    driver().wait(0.5);
+    EXPECT_THAT(takeSteps(), ElementsAre("a waited"));
+    EXPECT_NEAR(a.fixedSteps, 100, 1);
+}
+
+TEST_F(Lifecycle, ARepeatedCallKeepsItsRhythmAndCanCancelItself) {
+    Probe& a = probe("a");
+    int calls = 0;
+    a.invokeRepeating(0.5, 0.03, [&] {
+        if (++calls == 100) a.cancelInvokes();
+    });
+    driver().wait(3.5);
+    EXPECT_EQ(calls, 100);
+    driver().wait(1);
+    EXPECT_EQ(calls, 100);
+}
+
+TEST_F(Lifecycle, AHeldLoadWaitsAndAnUnknownSceneChangesNothing) {
+    const auto load = scenes().loadAsync("Empty", true);
+    EXPECT_FALSE(scenes().load("Nowhere"));
+    driver().wait(1);
+    EXPECT_TRUE(load->isReady);
+    EXPECT_TRUE(driver().log().contains("Nowhere"));
+    EXPECT_EQ(driver().scene(), "engine/Probes.qml");
+
+    load->allowSceneActivation = true;
+    driver().frame();
+    EXPECT_EQ(driver().scene(), "Empty");
+}
+
+TEST_F(Lifecycle, ARestartForgetsStaticState) {
+    driver().restart({});
+    EXPECT_THAT(takeSteps(), IsEmpty());
+    const double before = service<Time>().now();
+    driver().wait(1);
+    EXPECT_NEAR(service<Time>().now() - before, 1, 0.001);
+}
+
+TEST(Event, ListenersMayLeaveAndJoinWhileItIsRaised) {
+    Event<> event;
+    std::string heard;
+    Subscription second;
+    Subscription third;
+    Subscription first = event.subscribe([&] {
+        heard += '1';
+        first.reset();
+        second.reset();
+        third = event.subscribe([&] { heard += '3'; });
+    });
+    second = event.subscribe([&] { heard += '2'; });
+    event();
+    event();
+    EXPECT_EQ(heard, "13");
+}
+
+}  // namespace
+}  // namespace solvira
