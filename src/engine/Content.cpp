@@ -8,7 +8,7 @@ namespace solvira {
 
 QString contentPath(const QString& relativePath) {
     static const QDir root(QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/solvira"));
-    return root.filePath(relativePath);
+    return QDir::cleanPath(root.filePath(relativePath));
 }
 
 QByteArray readContent(const QString& relativePath) {

@@ -64,8 +64,9 @@ bool isTruncated(const QQuickItem& text) {
 
 int pixelSizeOf(const QQuickItem& item) {
     // A text that shrinks to fit tells its real size only through fontInfo.
-    const QVariant fitted = item.property("fontInfo").toMap().value("pixelSize");
-    if (item.property("fontSizeMode").toInt() != 0 && fitted.isValid()) return fitted.toInt();
+    if (item.property("fontSizeMode").toInt() != 0) {
+        return item.property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+    }
     const QVariant font = item.property("font");
     return font.isValid() ? std::max(font.value<QFont>().pixelSize(), 0) : 0;
 }

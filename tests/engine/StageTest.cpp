@@ -1,0 +1,86 @@
+#include "engine/Table.h"
+#include "engine/stage/Picture.h"
+#include "engine/stage/Scenes.h"
+#include "support/AppTest.h"
+#include "support/driver/CommandLine.h"
+
+namespace solvira {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Canvas : public AppTest {
+protected:
+    void SetUp() override {
+        options.windowSize = {540, 1200};
+        showTestScene("engine/Canvas.qml");
+    }
+
+    Json run(const QString& line) { return runCommand(driver(), line); }
+    static QString heard() { return scenes().activeItem()->property("heard").toString(); }
+
+    Json listed(const QString& name) {
+        for (const Json& item : Json(run("items")["items"])) {
+            if (item["name"] == name.toStdString()) return item;
+        }
+        return {};
+    }
+};
+
+TEST_F(Canvas, ATallWindowGainsHeightAndPicturesAreColouredAndSharp) {
+    EXPECT_EQ(scenes().activeItem()->size(), QSizeF(1080, 2400));
+    EXPECT_EQ(driver().areaOf("swatch"), QRectF(0, 0, 400, 200));
+    const QImage shot = driver().screenshot();
+    EXPECT_EQ(shot.pixelColor(99, 50), QColor("#00ff00"));
+    EXPECT_EQ(shot.pixelColor(100, 50), QColor("#0000ff"));
+}
+
+TEST_F(Canvas, MissingContentIsReported) {
+    qobject_cast<Picture*>(driver().find("swatch"))->source = "nowhere/art/nothing";
+    EXPECT_EQ(phrase("No/Such/Key"), "No/Such/Key");
+    EXPECT_EQ(run("state")["warnings"].size(), 2);
+    EXPECT_THAT(driver().takeWarnings(),
+                ElementsAre("Missing picture: nowhere/art/nothing", "Missing phrase: No/Such/Key"));
+}
+
+TEST_F(Canvas, TheBackKeyGoesToWhatWasShownLast) {
+    driver().tap("open");
+    EXPECT_FALSE(listed("open")["reachable"]);
+    EXPECT_FALSE(run("tap open")["ok"]);
+    run("key Escape");
+    EXPECT_EQ(heard(), "");
+    run("key Escape");
+    EXPECT_EQ(heard(), "scene ");
+}
+
+TEST_F(Canvas, TheDriverTypesScrollsAndSeesCutText) {
+    run("tap 200 900");
+    run("type Conceição 1");
+    EXPECT_EQ(listed("field")["text"], "Conceição 1");
+    EXPECT_TRUE(listed("cut")["truncated"]);
+
+    EXPECT_FALSE(run("tap far")["ok"]);
+    run("scroll far");
+    run("tap far");
+    EXPECT_EQ(heard(), "far ");
+}
+
+TEST_F(Canvas, TheDriverRefusesWhatMakesNoSense) {
+    for (const char* line : {"dance", "tap", "tap off", "tap nothing", "wait soon", "wait -1", "drag 1 2 3", "release",
+                             "scene Nowhere", "clock noon", "network maybe", "key Nonsense", "shot /proc/none.png"}) {
+        EXPECT_FALSE(run(line)["ok"]) << line;
+    }
+}
+
+TEST(Table, AnErrorNamesTheFileAndTheField) {
+    const std::vector<TableValue> rows = TableValue::load(testFile("engine/table.json"))["levels"].items();
+    EXPECT_EQ(rows[0]["cells"].as<int>(), 4);
+    EXPECT_THAT([&] { rows[1]["cells"].as<int>(); },
+                ThrowsMessage<ContentError>(HasSubstr("table.json: levels[1].cells must be a whole number")));
+    EXPECT_THAT([&] { rows[0]["time"]; }, ThrowsMessage<ContentError>(HasSubstr("levels[0].time is missing")));
+}
+
+}  // namespace
+}  // namespace solvira
