@@ -14,7 +14,6 @@ namespace {
 void provideEngine(const LaunchOptions& options) {
     if (options.seed) App::current().provide(std::make_unique<Random>(*options.seed));
     if (options.clock.isValid()) service<Clock>().set(options.clock);
-    if (options.language) service<Phrases>().setLanguage(*options.language);
     world();
 }
 

@@ -1,11 +1,20 @@
 #include "app/Wiring.h"
 
 #include "app/Application.h"
+#include "app/sheets/StageSheets.h"
+#include "platform/Devices.h"
 
 namespace solvira {
 
-void provideServices([[maybe_unused]] const LaunchOptions& options) {
+void provideServices(const LaunchOptions& options) {
     // Devices
+    provideStorage(options.dataDir, options.settingsFile);
+    App::current().provide<SheetHost>(std::make_unique<StageSheets>());
+    if (options.headless) {
+        provideHeadlessDevices(options.language.value_or(Language::Portuguese));
+    } else {
+        provideDesktopDevices();
+    }
 
     // Cloud
 }

@@ -1,6 +1,9 @@
 #include "support/driver/AppState.h"
 
 #include "engine/stage/Scenes.h"
+#include "platform/NotificationJson.h"
+#include "platform/Preferences.h"
+#include "platform/headless/Headless.h"
 
 namespace solvira {
 
@@ -10,12 +13,13 @@ Json appState() {
 
     state["save"] = nullptr;
 
-    state["prefs"] = Json::object();
+    state["prefs"] = service<Preferences>().toJson();
 
     state["events"] = Json::array();
 
-    state["notifications"] = Json::array();
-    state["sounds"] = Json::array();
+    state["notifications"] = service<Notifications>().scheduled();
+    const QStringList& sounds = service<Headless>().sounds;
+    state["sounds"] = std::vector(sounds.begin(), sounds.end());
     return state;
 }
 

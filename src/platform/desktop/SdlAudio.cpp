@@ -1,0 +1,167 @@
+#include "platform/desktop/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <QFile>
+#include <algorithm>
+#include <list>
+
+#include "engine/Log.h"
+#include "platform/desktop/Speech.h"
+
+namespace solvira {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferFrames = 1024;
+constexpr int kNarrationVoice = 0;
+constexpr int kVoices = 9;  // The others play effects.
+constexpr int kEffectsGroup = 1;
+constexpr int kForever = -1;
+constexpr int kMusicFadeInMs = 400;
+constexpr size_t kDecodedEffectsKept = 24;
+
+using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
+
+int mixerVolume(double volume) {
+    return qRound(volume * MIX_MAX_VOLUME);
+}
+
+QByteArray inMixerFormat(const Speech& speech) {
+    if (speech.samples.empty()) return {};
+    const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
+        SDL_NewAudioStream(AUDIO_S16SYS, 1, speech.sampleRate, AUDIO_S16SYS, kStereo, kSampleRate),
+        SDL_FreeAudioStream);
+    if (!stream) return {};
+    SDL_AudioStreamPut(stream.get(), speech.samples.data(), int(speech.samples.size() * sizeof(std::int16_t)));
+    SDL_AudioStreamFlush(stream.get());
+    QByteArray converted(SDL_AudioStreamAvailable(stream.get()), 0);
+    SDL_AudioStreamGet(stream.get(), converted.data(), int(converted.size()));
+    return converted;
+}
+
+}  // namespace
+
+/// The open sound card and all that is loaded for it.
+struct SdlAudio::Mixer {
+    struct Closer {
+        ~Closer() {
+            Mix_CloseAudio();
+            Mix_Quit();
+            SDL_Quit();
+        }
+    };
+    using Effect = std::pair<QString, Chunk>;
+
+    Closer closer;  // First, so that it runs after the sounds are freed.
+    Music music{nullptr, Mix_FreeMusic};
+    std::list<Effect> effects;  // The last played comes first.
+    QByteArray narrationSamples;
+    Chunk narration{nullptr, Mix_FreeChunk};
+};
+
+SdlAudio::SdlAudio() {
+    speechThread_.setMaxThreadCount(1);
+}
+
+SdlAudio::~SdlAudio() {
+    ++narration_;
+    speechThread_.waitForDone();
+}
+
+bool SdlAudio::open() {
+    if (std::exchange(triedToOpen_, true)) return mixer_ != nullptr;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Solvira");
+    if (SDL_Init(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) != 0) {
+        logWarning(QString("There is no sound: ") + SDL_GetError());
+        SDL_Quit();
+        return false;
+    }
+    mixer_ = std::make_unique<Mixer>();
+    Mix_AllocateChannels(kVoices);
+    Mix_GroupChannels(kNarrationVoice + 1, kVoices - 1, kEffectsGroup);
+    gainsChanged();
+    return true;
+}
+
+void SdlAudio::startMusic(const Clip& clip) {
+    if (!open()) return;
+    haltMusic();
+    mixer_->music.reset(Mix_LoadMUS(QFile::encodeName(clip.file)));
+    if (!mixer_->music) return contentWarning(QString("Cannot play %1: %2").arg(clip.file, SDL_GetError()));
+    musicVolume_ = clip.volume;
+    gainsChanged();
+    Mix_FadeInMusic(mixer_->music.get(), kForever, kMusicFadeInMs);
+}
+
+void SdlAudio::haltMusic() {
+    if (mixer_) mixer_->music.reset();
+}
+
+void SdlAudio::startEffect(const Clip& clip) {
+    Mix_Chunk* chunk = open() ? decodedEffect(clip.file) : nullptr;
+    if (!chunk) return;
+    const int idle = Mix_GroupAvailable(kEffectsGroup);
+    Mix_VolumeChunk(chunk, mixerVolume(clip.volume));
+    Mix_PlayChannel(idle >= 0 ? idle : Mix_GroupOldest(kEffectsGroup), chunk, 0);
+}
+
+Mix_Chunk* SdlAudio::decodedEffect(const QString& file) {
+    auto& effects = mixer_->effects;
+    if (const auto kept = std::ranges::find(effects, file, &Mixer::Effect::first); kept != effects.end()) {
+        effects.splice(effects.begin(), effects, kept);
+    } else {
+        Chunk chunk(Mix_LoadWAV(QFile::encodeName(file)), Mix_FreeChunk);
+        if (!chunk) contentWarning(QString("Cannot play %1: %2").arg(file, SDL_GetError()));
+        effects.emplace_front(file, std::move(chunk));
+        if (effects.size() > kDecodedEffectsKept) effects.pop_back();
+    }
+    return effects.front().second.get();
+}
+
+void SdlAudio::stopEffects() {
+    if (mixer_) Mix_HaltGroup(kEffectsGroup);
+}
+
+void SdlAudio::startNarration(const QString& text, Language language) {
+    if (!open()) return;
+    speechThread_.start([this, text, language, serial = narration_.load()] {
+        if (serial != narration_) return;
+        const QByteArray samples = inMixerFormat(synthesizeSpeech(text, language));
+        QMetaObject::invokeMethod(this, [this, serial, samples] {
+            if (serial == narration_) playNarration(samples);
+        });
+    });
+}
+
+void SdlAudio::playNarration(const QByteArray& samples) {
+    if (samples.isEmpty()) {
+        if (!std::exchange(warnedOfSpeech_, true)) logWarning("There is no narration: eSpeak NG cannot be used");
+        return;
+    }
+    QByteArray& kept = mixer_->narrationSamples = samples;
+    mixer_->narration.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(kept.data()), Uint32(kept.size())));
+    Mix_PlayChannel(kNarrationVoice, mixer_->narration.get(), 0);
+}
+
+void SdlAudio::stopNarration() {
+    ++narration_;
+    if (!mixer_) return;
+    mixer_->narration.reset();
+    mixer_->narrationSamples.clear();
+}
+
+void SdlAudio::gainsChanged() {
+    if (!mixer_) return;
+    Mix_VolumeMusic(mixerVolume(gain(Channel::Music) * musicVolume_));
+    for (int voice = 0; voice < kVoices; ++voice) {
+        Mix_Volume(voice, mixerVolume(gain(voice == kNarrationVoice ? Channel::Narration : Channel::Effects)));
+    }
+}
+
+}  // namespace solvira
