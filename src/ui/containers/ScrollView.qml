@@ -1,0 +1,106 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Solvira.Ui
+
+// A scrolling column. The bar stands in the margin at its right, so the content stays centred.
+Item {
+    id: view
+
+    default property alias content: column.data
+    property alias spacing: column.spacing
+    property real padding: 0
+    readonly property alias flickable: flick
+    readonly property real range: Math.max(0, flick.contentHeight - flick.height)
+    // Room for the shadows and badges that reach beyond the children.
+    readonly property int bleed: Theme.gapSmall
+
+    function scrollToTop() {
+        glide.stop();
+        flick.contentY = 0;
+    }
+
+    function reveal(item: Item) {
+        const top = item.mapToItem(flick.contentItem, 0, 0).y - bleed;
+        glideTo(Math.min(top, Math.max(flick.contentY, top + item.height + 2 * bleed - flick.height)));
+    }
+
+    function glideTo(position: real) {
+        glide.to = Math.max(0, Math.min(position, range));
+        glide.restart();
+    }
+
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    implicitHeight: flick.contentHeight
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        anchors.leftMargin: -view.bleed
+        anchors.rightMargin: -view.bleed
+        contentHeight: column.implicitHeight + 2 * column.y
+        clip: true
+        interactive: view.range > 1
+        boundsBehavior: Flickable.StopAtBounds
+        flickableDirection: Flickable.VerticalFlick
+        onDragStarted: glide.stop()
+
+        T.ScrollBar.vertical: T.ScrollBar {
+            parent: view
+            x: view.width - view.padding + 4
+            width: 40
+            height: view.height
+            horizontalPadding: 12
+            verticalPadding: view.bleed
+            visible: flick.interactive
+            minimumSize: 0.1
+            background: Item {
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 16
+                    height: parent.height - 2 * view.bleed
+                    radius: 8
+                    color: Theme.line
+                }
+            }
+            contentItem: Rectangle {
+                radius: 8
+                color: Theme.primary
+            }
+        }
+
+        ColumnLayout {
+            id: column
+            x: view.bleed + view.padding
+            y: Math.max(view.bleed, view.padding)
+            width: view.width - 2 * view.padding
+            spacing: Theme.gap
+        }
+    }
+    NumberAnimation {
+        id: glide
+        target: flick
+        property: "contentY"
+        duration: Theme.slow
+        easing.type: Easing.InOutQuad
+    }
+    Lazy {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        active: view.range - flick.contentY > Theme.gapLarge
+        sourceComponent: Plate {
+            phrase: "Ui/MaisAbaixo"
+            glyph: "arrow_downward"
+            pixelSize: Theme.captionSize
+            color: Theme.reward
+
+            // A tap on the cue must scroll, not press whatever happens to lie under it.
+            MouseArea {
+                anchors.fill: parent
+                onClicked: view.glideTo(flick.contentY + flick.height * 0.7)
+            }
+        }
+    }
+}

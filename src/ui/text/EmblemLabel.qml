@@ -1,0 +1,35 @@
+import QtQuick
+import Solvira.Ui
+
+// Bold text with an optional emblem before it, centred as a pair.
+Item {
+    id: pair
+
+    property alias text: label.text
+    property alias glyph: emblem.glyph
+    property alias picture: emblem.picture
+    property alias emblemSize: emblem.size
+    property color color: Theme.ink
+    property int pixelSize: Theme.bodySize
+    readonly property real indent: emblem.active ? emblem.size + (text ? 20 : 0) : 0
+
+    implicitWidth: indent + Math.ceil(label.implicitWidth)
+    implicitHeight: Math.max(label.implicitHeight, emblem.active ? emblem.size : 0)
+
+    Emblem {
+        id: emblem
+        x: (label.width - label.contentWidth) / 2
+        anchors.verticalCenter: parent.verticalCenter
+        color: pair.color
+    }
+    BodyText {
+        id: label
+        x: pair.indent
+        width: pair.width - pair.indent
+        anchors.verticalCenter: parent.verticalCenter
+        centered: true
+        color: pair.color
+        font.pixelSize: pair.pixelSize
+        font.bold: true
+    }
+}

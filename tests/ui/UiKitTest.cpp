@@ -1,0 +1,189 @@
+#include <QPainter>
+#include <QTest>
+
+#include "engine/flowchart/Flowchart.h"
+#include "engine/stage/Stage.h"
+#include "support/AppTest.h"
+#include "ui/UiFeedback.h"
+#include "ui/text/Photo.h"
+
+namespace solvira {
+namespace {
+
+constexpr int kSections = 4;
+
+class UiKit : public AppTest {
+protected:
+    void SetUp() override {
+        showTestScene("ui/Gallery.qml");
+        driver().wait(0.1);
+    }
+
+    QVariant reported(const char* property) { return driver().find("gallery")->property(property); }
+    QPointF centreOf(const QString& name) { return driver().areaOf(name).center(); }
+    void openSection(int index) { driver().tap(QString("sections_%1").arg(index)); }
+
+    /// Puts a finger down on the first point, slides it to the second and lifts it.
+    void touch(QPointF from, QPointF to) {
+        constexpr int kSteps = 8;
+        static QPointingDevice* const screen = QTest::createTouchDevice();
+        Stage& stage = service<Stage>();
+        const auto at = [&](int step) {
+            return stage.canvas().mapToScene(from + (to - from) * step / kSteps).toPoint();
+        };
+        QTest::touchEvent(&stage.window(), screen).press(0, at(0));
+        for (int step = 1; step <= kSteps; ++step) {
+            QTest::touchEvent(&stage.window(), screen).move(0, at(step));
+            driver().frame();
+        }
+        QTest::touchEvent(&stage.window(), screen).release(0, at(kSteps));
+        driver().frame();
+    }
+    void touch(QPointF point) { touch(point, point); }
+};
+
+TEST_F(UiKit, ButtonsActOnReleaseByMouseAndTouchAndAnnounceTheTap) {
+    int taps = 0;
+    const Subscription listening = UiFeedback::tapped.subscribe([&] { ++taps; });
+
+    driver().press(centreOf("play"));
+    EXPECT_EQ(reported("clicks").toInt(), 0);
+    driver().release();
+    touch(centreOf("play"));
+    EXPECT_EQ(reported("clicks").toInt(), 2);
+
+    driver().drag({centreOf("play"), {5, centreOf("play").y()}});
+    driver().tap(centreOf("disabled"));
+    EXPECT_EQ(reported("clicks").toInt(), 2);
+
+    driver().tap("gift");
+    EXPECT_EQ(reported("clicks").toInt(), 3);
+    EXPECT_EQ(taps, 2) << "the gift is silent";
+}
+
+TEST_F(UiKit, EveryWidgetKeepsTheSizesThatOlderPlayersNeed) {
+    EXPECT_GT(driver().areaOf("wordy").height(), driver().areaOf("play").height());
+    for (int section = 0; section < kSections; ++section) {
+        openSection(section);
+        for (const ScreenItem& item : driver().items()) {
+            SCOPED_TRACE(qPrintable(item.name + " " + item.text));
+            EXPECT_FALSE(item.truncated);
+            if (item.kind == ScreenItem::Kind::Text) {
+                EXPECT_GE(item.pixelSize, 44);
+            } else if (item.kind == ScreenItem::Kind::Control) {
+                EXPECT_GE(std::min(item.area.width(), item.area.height()), 144);
+                EXPECT_FALSE(item.text.isEmpty());
+            }
+        }
+    }
+}
+
+TEST_F(UiKit, APopupTakesAllInputAndEscapeClosesItBeforeThePage) {
+    driver().tap("ask");
+    driver().tap(centreOf("backButton"));
+    touch(centreOf("backButton"));
+    EXPECT_EQ(reported("backs").toInt(), 0);
+
+    driver().tap("confirmYes");
+    driver().wait(0.5);
+    EXPECT_TRUE(driver().canTap("messageOk")) << "a long message must not push its button off the screen";
+
+    driver().key(Qt::Key_Escape);
+    EXPECT_EQ(reported("popup").toString(), "");
+    EXPECT_EQ(reported("backs").toInt(), 0);
+    driver().key(Qt::Key_Escape);
+    EXPECT_EQ(reported("backs").toInt(), 1);
+}
+
+TEST_F(UiKit, ScrollingByTouchPressesNothing) {
+    const double before = centreOf("wordy").y();
+    touch(centreOf("gift"), centreOf("play"));
+    driver().wait(1);
+    EXPECT_LT(centreOf("wordy").y(), before);
+    EXPECT_EQ(reported("clicks").toInt(), 0);
+}
+
+TEST_F(UiKit, FieldsTakeInput) {
+    openSection(1);
+    driver().tap("music");
+    EXPECT_FALSE(driver().find("music")->property("checked").toBool());
+
+    const QRectF volume = driver().areaOf("volume");
+    touch(volume.center(), {volume.right(), volume.center().y()});
+    EXPECT_EQ(driver().find("volume")->property("value").toDouble(), 1);
+
+    driver().tap("password");
+    driver().type("maçã");
+    EXPECT_FALSE(driver().showsText("maçã"));
+    driver().tap("passwordReveal");
+    EXPECT_EQ(driver().find("password")->property("displayText").toString(), "maçã");
+
+    driver().tap("kinship");
+    driver().type("x");
+    EXPECT_EQ(driver().find("password")->property("text").toString(), "maçã") << "the options cover the field";
+    driver().tap("kinship_2");
+    EXPECT_TRUE(driver().showsText("Parentesco: Neta"));
+    EXPECT_EQ(driver().find("kinship_2"), nullptr);
+}
+
+TEST_F(UiKit, RowsAreReorderedByMouseAndTouch) {
+    openSection(2);
+    driver().tap("shopping_1");
+    EXPECT_EQ(reported("lastMove").toString(), "");
+
+    driver().drag({centreOf("shopping_0"), centreOf("shopping_2")});
+    EXPECT_EQ(reported("lastMove").toString(), "0>2");
+
+    touch(centreOf("shopping_3"), {540, 10});
+    EXPECT_EQ(reported("lastMove").toString(), "3>0");
+    EXPECT_THAT(reported("shopping").toStringList(),
+                testing::ElementsAre("Queijo de Minas", "Café", "Goiabada", "Pão francês"));
+}
+
+TEST_F(UiKit, TheDialogueBlocksOnlyWhileItWaitsAndTheSpotlightLetsItsTargetThrough) {
+    component<Flowchart>().say({.text = "Toque em Jogar.", .target = driver().find("play")});
+    driver().wait(0.5);
+    driver().tap(centreOf("play"));
+    EXPECT_EQ(reported("clicks").toInt(), 0);
+
+    driver().tap("SayDialogButton");
+    driver().tap(centreOf("backButton"));
+    driver().tap("play");
+    EXPECT_EQ(reported("backs").toInt(), 0);
+    EXPECT_EQ(reported("clicks").toInt(), 1);
+}
+
+TEST_F(UiKit, TheHandFollowsItsTargetAndLeavesWithIt) {
+    component<Flowchart>().say({.text = "Aqui!", .target = driver().find("gift")});
+    driver().find("buttons")->property("flickable").value<QObject*>()->setProperty("contentY", 200);
+    driver().frame();
+    EXPECT_LT(QLineF(centreOf("fingertip"), centreOf("gift")).length(), 1);
+
+    delete driver().find("gift");
+    driver().frame();
+    EXPECT_EQ(driver().find("fingertip"), nullptr);
+}
+
+TEST_F(UiKit, APhotoIsCroppedToACircleAndAMissingFileIsNotShown) {
+    constexpr QRect kMiddleThird(100, 0, 100, 100);
+    QImage wide(300, 100, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    QPainter(&wide).fillRect(kMiddleThird, Qt::blue);
+    ASSERT_TRUE(wide.save(folder.filePath("wide.png")));
+
+    Photo photo;
+    photo.setSize({50, 50});
+    photo.source = QUrl::fromLocalFile(folder.filePath("wide.png")).toString();
+    QImage painted(50, 50, QImage::Format_ARGB32);
+    painted.fill(Qt::transparent);
+    QPainter painter(&painted);
+    photo.paint(&painter);
+    EXPECT_EQ(painted.pixelColor(3, 25), QColor(Qt::blue));
+    EXPECT_EQ(painted.pixelColor(2, 2).alpha(), 0);
+
+    photo.source = folder.filePath("missing.png");
+    EXPECT_FALSE(photo.ready);
+}
+
+}  // namespace
+}  // namespace solvira
