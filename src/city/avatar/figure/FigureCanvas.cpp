@@ -1,0 +1,64 @@
+#include "city/avatar/figure/FigureCanvas.h"
+
+#include "engine/App.h"
+#include "engine/Content.h"
+#include "engine/stage/Stage.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace solvira {
+namespace {
+
+constexpr QRectF kShadow(-140, -26, 280, 48);
+constexpr QColor kShadowColor(0x05, 0x0D, 0x4F, 31);
+
+}  // namespace
+
+FigureCanvas::FigureCanvas(QQuickItem* figure) : QQuickPaintedItem(figure) {
+    setAntialiasing(true);
+    connect(&service<Stage>(), &Stage::canvasResized, this, &QQuickItem::polish);
+}
+
+void FigureCanvas::show(FigureFrame frame) {
+    frame_ = std::move(frame);
+    frame_.area = frame_.area.toAlignedRect();
+    setPosition(frame_.area.topLeft());
+    setSize(frame_.area.size());
+    polish();
+}
+
+void FigureCanvas::updatePolish() {
+    if (loadedOutfit_ != frame_.outfit) {
+        loadedOutfit_ = frame_.outfit;
+        figurePainter_ = FigurePainter(loadedOutfit_, contentPath("avatar/art"));
+    }
+    // As many pixels as the screen shows, but never fewer than the stage's: a popup may still be growing.
+    const double stageScale = service<Stage>().canvas().scale();
+    const double ownScale = QLineF(mapToScene({0, 0}), mapToScene({0, 1})).length();
+    setTextureSize((size() * std::max(stageScale, ownScale)).toSize());
+    update();
+}
+
+void FigureCanvas::paint(QPainter* painter) {
+    painter->save();
+    painter->translate(-frame_.area.topLeft());
+    painter->setTransform(frame_.artToItem, true);
+    if (frame_.shadow) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(kShadowColor);
+        painter->drawEllipse(kShadow);
+    }
+    figurePainter_.paint(*painter, frame_.layers, frame_.view);
+    painter->restore();
+
+    if (!frame_.round) return;
+    // Erasing the corners gives a smooth edge, which a clip path would not.
+    QPainterPath corners;
+    corners.addRect(boundingRect().adjusted(-2, -2, 2, 2));
+    corners.addEllipse(boundingRect());
+    painter->setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    painter->fillPath(corners, Qt::black);
+}
+
+}  // namespace solvira

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "city/avatar/figure/FigurePainter.h"
+
+#include <QQuickPaintedItem>
+
+namespace solvira {
+
+/// One picture of a figure.
+struct FigureFrame {
+    Outfit outfit;
+    Layers layers;
+    FigureView view = FigureView::Front;
+    QTransform artToItem;
+    QRectF area;  ///< What is painted, in the coordinates of the figure's item.
+    bool shadow = false;
+    bool round = false;
+};
+
+/// The surface that an AvatarFigure paints on. It is an item of its own because raised arms reach beyond the figure's.
+class FigureCanvas : public QQuickPaintedItem {
+public:
+    explicit FigureCanvas(QQuickItem* figure);
+
+    void show(FigureFrame frame);
+    void paint(QPainter* painter) override;
+
+protected:
+    void updatePolish() override;
+
+private:
+    FigureFrame frame_;
+    Outfit loadedOutfit_;
+    FigurePainter figurePainter_;
+};
+
+}  // namespace solvira
