@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "engine/stage/Scenes.h"
 #include "support/driver/Driver.h"
+#include "support/driver/Legibility.h"
 
 namespace solvira {
 
@@ -119,6 +120,7 @@ void carryOut(Driver& driver, const QString& command, const Arguments& given, Js
              answer["items"] = Json::array();
              for (const ScreenItem& item : driver.items()) answer["items"].push_back(describe(item));
          }},
+        {"check", [&] { answer["problems"] = legibilityProblems(driver); }},
         {"state", [&] { answer.update(driver.state()); }},
     };
     const auto found = commands.find(command);

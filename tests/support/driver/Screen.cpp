@@ -130,7 +130,8 @@ std::vector<ScreenItem> Screen::items() const {
                              .color = item.property("color").value<QColor>(),
                              .enabled = item.isEnabled(),
                              .reachable = isReachable(item),
-                             .truncated = *kind == ScreenItem::Kind::Text && isTruncated(item)});
+                             .truncated = *kind == ScreenItem::Kind::Text && isTruncated(item),
+                             .source = &item});
         }
         return true;
     });

@@ -20,6 +20,7 @@ struct ScreenItem {
     bool enabled;
     bool reachable;
     bool truncated;
+    const QQuickItem* source;
 };
 
 /// Reads the canvas the way a player would: what is shown where, and what lies on top.
