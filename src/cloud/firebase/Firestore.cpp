@@ -1,0 +1,190 @@
+#include "cloud/firebase/Firestore.h"
+
+#include <QJsonArray>
+#include <QRandomGenerator>
+#include <algorithm>
+
+#include "cloud/Later.h"
+#include "cloud/Secrets.h"
+#include "cloud/firebase/FirestoreValue.h"
+
+namespace solvira {
+namespace {
+
+constexpr int kTransactionAttempts = 5;
+constexpr int kBackOffMilliseconds = 250;
+constexpr int kIdLength = 20;
+
+void authorize(HttpRequest& request, const QString& idToken) {
+    request.authorization = "Bearer " + idToken.toLatin1();
+}
+
+/// Quoted, so that a dot in a name does not reach into a map.
+QString fieldPath(QString field) {
+    return u'`' + field.replace("\\", "\\\\").replace("`", "\\`") + u'`';
+}
+
+QJsonObject maskOf(const QStringList& fields) {
+    QJsonArray paths;
+    for (const QString& field : fields) paths.append(fieldPath(field));
+    return {{"fieldPaths", paths}};
+}
+
+QJsonArray unionsOf(const QJsonObject& lists) {
+    QJsonArray transforms;
+    for (const QString& field : lists.keys()) {
+        transforms.append(QJsonObject{{"fieldPath", fieldPath(field)},
+                                      {"appendMissingElements", toFirestoreValue(lists[field]).value("arrayValue")}});
+    }
+    return transforms;
+}
+
+QJsonObject structuredQuery(const Query& query) {
+    QJsonObject structured{{"from", QJsonArray{QJsonObject{{"collectionId", query.collection.section(u'/', -1)}}}}};
+    if (query.field.isEmpty()) return structured;
+    const QJsonObject filter{{"field", QJsonObject{{"fieldPath", fieldPath(query.field)}}},
+                             {"op", "EQUAL"},
+                             {"value", toFirestoreValue(query.value)}};
+    structured["where"] = QJsonObject{{"fieldFilter", filter}};
+    return structured;
+}
+
+/// The elements of a streamed answer, which may break off with an error after its status was sent.
+Result<QJsonArray> streamOf(const HttpResponse& response) {
+    const QJsonArray elements = response.json().array();
+    if (elements.isEmpty()) return senselessAnswer("Firestore");
+    const QJsonValue failure = elements.last()["error"];
+    if (failure.isObject()) return HttpResponse{failure["code"].toInt(), {}}.error();
+    return elements;
+}
+
+}  // namespace
+
+Firestore::Firestore(const FirebaseConfig& config, Http& http, FirebaseAuth& auth)
+    : CloudDocuments(config.pollInterval),
+      address_(config.firestoreAddress),
+      root_("projects/" + config.project + "/databases/(default)/documents"),
+      requests_(http, auth, authorize) {}
+
+Task<Document> Firestore::readDocument(const QString& path) {
+    return readDocuments({path}).andThen(this, [](const DocumentList& read) { return Result(read.first()); });
+}
+
+Task<DocumentList> Firestore::runQuery(const Query& query) {
+    const QString parent = query.collection.section(u'/', 0, -2);
+    return requests_.read(call("runQuery", {{"structuredQuery", structuredQuery(query)}}, parent))
+        .andThen(this, streamOf)
+        .andThen(this, [this](const QJsonArray& results) {
+            DocumentList found;
+            for (const QJsonValue result : results) {
+                if (result["document"].isObject()) found.append(decode(result["document"]));
+            }
+            return Result(found);
+        });
+}
+
+Task<Done> Firestore::applyWrites(const DocumentWrites& writes) {
+    return sendWrites(writes);
+}
+
+Task<DocumentWrites> Firestore::transact(const QStringList& paths, CheckedDecision decide) {
+    const Task<DocumentWrites> outcome;
+    attempt({paths, std::move(decide), outcome});
+    return outcome;
+}
+
+QString Firestore::newDocumentId() {
+    return randomToken().left(kIdLength);
+}
+
+void Firestore::attempt(Transaction transaction) {
+    const auto run = [this, transaction](const HttpResponse& begun) -> Task<DocumentWrites> {
+        const QString id = begun.json()["transaction"].toString();
+        if (id.isEmpty()) return senselessAnswer("Firestore");
+        const Task<DocumentWrites> writes = runWithin(id, transaction);
+        writes.then(this, [this, id](const Result<DocumentWrites>& result) {
+            // Frees the documents for other writers at once.
+            if (!result.ok()) requests_.read(call("rollback", {{"transaction", id}}));
+        });
+        return writes;
+    };
+    const auto finishOrRetry = [this, transaction](const Result<DocumentWrites>& result) mutable {
+        if (!result.failedWith(CloudError::Code::Conflict) || transaction.attempt == kTransactionAttempts) {
+            return transaction.outcome.finish(result);
+        }
+        // A random pause keeps two colliding players from colliding again.
+        const int pause = QRandomGenerator::global()->bounded(kBackOffMilliseconds * ++transaction.attempt);
+        later(
+            this, [this, transaction] { attempt(transaction); }, std::chrono::milliseconds(pause));
+    };
+    requests_.read(call("beginTransaction", {})).andThen(this, run).then(this, finishOrRetry);
+}
+
+Task<DocumentWrites> Firestore::runWithin(const QString& transactionId, const Transaction& transaction) {
+    return readDocuments(transaction.paths, transactionId)
+        .andThen(this, transaction.decide)
+        .andThen(this, [this, transactionId](const DocumentWrites& writes) {
+            return sendWrites(writes, transactionId).andThen(this, [writes](Done) { return Result(writes); });
+        });
+}
+
+Task<DocumentList> Firestore::readDocuments(const QStringList& paths, const QString& transactionId) {
+    if (paths.isEmpty()) return Result(DocumentList());
+    QJsonArray names;
+    for (const QString& path : paths) names.append(nameOf(path));
+    QJsonObject arguments{{"documents", names}};
+    if (!transactionId.isEmpty()) arguments["transaction"] = transactionId;
+
+    // The results come in any order.
+    const auto inOrder = [this, paths](const QJsonArray& results) -> Result<DocumentList> {
+        DocumentList read;
+        for (const QString& path : paths) {
+            const auto result = std::find_if(results.begin(), results.end(), [&](const QJsonValue& candidate) {
+                return candidate["missing"] == nameOf(path) || candidate["found"]["name"] == nameOf(path);
+            });
+            if (result == results.end()) return senselessAnswer("Firestore");
+            const QJsonValue found = result->toObject().value("found");
+            read.append(found.isObject() ? decode(found) : Document{path, false, {}});
+        }
+        return read;
+    };
+    return requests_.read(call("batchGet", arguments)).andThen(this, streamOf).andThen(this, inOrder);
+}
+
+Task<Done> Firestore::sendWrites(const DocumentWrites& writes, const QString& transactionId) {
+    QJsonArray encoded;
+    for (const DocumentWrite& write : writes) encoded.append(encode(write));
+    QJsonObject arguments{{"writes", encoded}};
+    if (!transactionId.isEmpty()) arguments["transaction"] = transactionId;
+    return requests_.write(call("commit", arguments));
+}
+
+HttpRequest Firestore::call(const QString& method, const QJsonObject& arguments, const QString& parent) const {
+    const QString resource = parent.isEmpty() ? root_ : nameOf(escapePath(parent));
+    return HttpRequest::postJson(QUrl(address_ + "/v1/" + resource + u':' + method), arguments);
+}
+
+QJsonObject Firestore::encode(const DocumentWrite& write) const {
+    const QString name = nameOf(write.path);
+    const QJsonObject document{{"name", name}, {"fields", toFirestoreFields(write.fields)}};
+    switch (write.kind) {
+        case DocumentWrite::Kind::Set: return {{"update", document}};
+        case DocumentWrite::Kind::Merge: return {{"update", document}, {"updateMask", maskOf(write.fields.keys())}};
+        case DocumentWrite::Kind::Update:
+            return {{"update", document},
+                    {"updateMask", maskOf(write.fields.keys())},
+                    {"currentDocument", QJsonObject{{"exists", true}}}};
+        case DocumentWrite::Kind::ArrayUnion:
+            return {{"update", QJsonObject{{"name", name}}},
+                    {"updateMask", maskOf({})},
+                    {"updateTransforms", unionsOf(write.fields)}};
+        case DocumentWrite::Kind::Remove: break;
+    }
+    return {{"delete", name}};
+}
+
+Document Firestore::decode(const QJsonValue& document) const {
+    return {document["name"].toString().mid(root_.size() + 1), true, fromFirestoreFields(document["fields"])};
+}
+
+}  // namespace solvira
