@@ -1,5 +1,7 @@
 #include "engine/flowchart/Flowchart.h"
 
+#include "engine/text/Phrases.h"
+
 namespace solvira {
 
 void Flowchart::send(const QString& message) {
@@ -32,10 +34,12 @@ int Flowchart::say(const Line& line) {
     target = line.target;
     waitsForTap = line.waitsForTap;
     speaking = true;
+    lineShown(line.phrase.isEmpty() ? line.text : solvira::phrase(line.phrase));
     return ++linesSaid_;
 }
 
 void Flowchart::hush() {
+    if (speaking) lineShown({});
     waitsForTap = false;
     speaking = false;
     target = nullptr;

@@ -39,6 +39,9 @@ class Flowchart : public Component {
     REF(QQuickItem, target)
 
 public:
+    /// The words of each line that any flowchart shows; the empty text when a line is taken away.
+    static inline StaticEvent<QString> lineShown;
+
     QQmlListProperty<Block> blocks() { return {this, &blocks_}; }
 
     /// Starts every block that answers to the message and is not running already.

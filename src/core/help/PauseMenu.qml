@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Layouts
+import Solvira.Core
+import Solvira.Engine
+import Solvira.Ui
+
+// Shown while a game is paused; the game's time stands still meanwhile.
+ModalPopup {
+    id: menu
+
+    required property PauseScript script
+    // More buttons, above the way out.
+    property alias extraButtons: extras.data
+    property bool canRestart: true
+    property string quitPhrase: "Pausa/Sair"
+
+    signal restart
+    signal quit
+
+    objectName: "pauseMenu"
+    z: Theme.handZ + 1
+    shown: script._pause
+    dismissible: false
+    titlePhrase: "Pausa/Titulo"
+    buttons: [
+        PrimaryButton {
+            objectName: "resumeButton"
+            phrase: "Acoes/Continuar"
+            glyph: "play_arrow"
+            onClicked: menu.script.resume()
+        },
+        SecondaryButton {
+            objectName: "restartButton"
+            visible: menu.canRestart
+            phrase: "Pausa/Recomecar"
+            glyph: "replay"
+            onClicked: menu.restart()
+        },
+        ColumnLayout {
+            id: extras
+            visible: children.length > 0
+            spacing: 24
+        },
+        SecondaryButton {
+            objectName: "quitButton"
+            phrase: menu.quitPhrase
+            glyph: "exit_to_app"
+            onClicked: menu.quit()
+        }
+    ]
+
+    MenuPauseGame { onRefused: menu.script.resume() }
+    Picture {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 400
+        source: menu.shown ? "core/art/pause" : ""
+    }
+}

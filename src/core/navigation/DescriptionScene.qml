@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Layouts
+import Solvira.Core
+import Solvira.Engine
+import Solvira.Ui
+
+// What a game is about, shown before it starts. One row of data/descriptions/games.json makes it any game's.
+AppScene {
+    id: root
+
+    readonly property alias description: description
+    readonly property alias playButton: play
+    readonly property color accent: Theme[description.accent]
+
+    DescricaoJogos { id: description }
+    Page {
+        titlePhrase: description.superiorSafeArea ? description.title : ""
+        canGoBack: description.superiorSafeArea
+        onBack: root.navigation.ChanceSceneBack()
+        actions: [
+            PrimaryButton {
+                id: play
+                objectName: "playButton"
+                phrase: "Acoes/Jogar"
+                glyph: "play_arrow"
+                onClicked: root.navigation.ChangeSceneTreino(description.playScene)
+            },
+            SecondaryButton {
+                objectName: "replayTutorialButton"
+                visible: description.superiorSafeArea
+                phrase: "Descricao/ReverTutorial"
+                glyph: "school"
+                compact: true
+                onClicked: description.ReverTutorial()
+            }
+        ]
+
+        ScrollView {
+            anchors.fill: parent
+            // The first run's progress bar takes the place of the top bar.
+            anchors.topMargin: description.superiorSafeArea ? 0 : Theme.buttonHeight
+
+            Picture {
+                Layout.fillWidth: true
+                Layout.preferredHeight: (root.width - 2 * Theme.margin) * 2 / 3
+                source: description.picture
+            }
+            Card {
+                TitleText {
+                    visible: !description.superiorSafeArea
+                    phrase: description.title
+                }
+                Plate {
+                    Layout.alignment: Qt.AlignHCenter
+                    phrase: description.skill
+                    glyph: "psychology"
+                    color: root.accent
+                    textColor: Theme.card
+                }
+                BodyText {
+                    objectName: "descriptionText"
+                    phrase: description.text
+                    centered: true
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,5 @@
+import Solvira.Core
+
+AppScene {
+    StorageGate {}
+}
