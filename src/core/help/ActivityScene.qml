@@ -31,7 +31,7 @@ AppScene {
     ButtonsFunctions { id: functions }
     Item {
         id: bar
-        z: Theme.popupZ - 1
+        z: Theme.spotlightZ - 1
         width: root.width
         height: pauseButton.y + pauseButton.height + Theme.gapSmall
 

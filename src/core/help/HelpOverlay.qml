@@ -19,7 +19,7 @@ Item {
 
     objectName: "helpOverlay"
     anchors.fill: parent
-    z: Theme.handZ
+    z: Theme.popupZ + 1
     visible: script._helpon
 
     InputBlocker {}

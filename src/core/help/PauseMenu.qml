@@ -18,7 +18,7 @@ ModalPopup {
     signal quit
 
     objectName: "pauseMenu"
-    z: Theme.handZ + 1
+    z: Theme.popupZ + 2
     shown: script._pause
     dismissible: false
     titlePhrase: "Pausa/Titulo"

@@ -36,16 +36,19 @@ AppScene {
         ]
 
         ScrollView {
+            id: view
             anchors.fill: parent
             // The first run's progress bar takes the place of the top bar.
             anchors.topMargin: description.superiorSafeArea ? 0 : Theme.buttonHeight
 
             Picture {
                 Layout.fillWidth: true
-                Layout.preferredHeight: (root.width - 2 * Theme.margin) * 2 / 3
+                // The picture gives way to the words before anything has to scroll.
+                Layout.preferredHeight: Math.max(320, Math.min(view.width * 2 / 3, view.height - words.implicitHeight - view.spacing - 2 * view.bleed))
                 source: description.picture
             }
             Card {
+                id: words
                 TitleText {
                     visible: !description.superiorSafeArea
                     phrase: description.title
