@@ -3,10 +3,10 @@
 BUILD_PACKAGES=(
     g++ cmake ninja-build ccache mold pkgconf
     qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev qt6-multimedia-dev qtkeychain-qt6-dev
-    libqt6sql6-sqlite libgl-dev libxkbcommon-dev ca-certificates
+    libsecret-1-0 libqt6sql6-sqlite libgl-dev libxkbcommon-dev ca-certificates
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-controls qml6-module-qtquick-templates
-    qml6-module-qtquick-layouts qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
+    qml6-module-qtquick-layouts
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     libsdl2-mixer-dev libespeak-ng-dev libssl-dev openssl nlohmann-json3-dev libbox2d-dev
     libgtest-dev libgmock-dev libbenchmark-dev

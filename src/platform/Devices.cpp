@@ -14,7 +14,7 @@
 #include "platform/desktop/SdlAudio.h"
 #include "platform/headless/GeneratedCamera.h"
 #include "platform/headless/HeadlessDevices.h"
-#include "platform/sheets/FileDialogPicker.h"
+#include "platform/sheets/InAppGallery.h"
 #include "platform/sheets/InAppPermissions.h"
 #include "platform/sheets/InAppReviewFlow.h"
 #include "platform/sheets/InAppSharing.h"
@@ -53,7 +53,7 @@ void provideDesktopDevices() {
     provide<Device, DesktopDevice>();
     provide<Audio, SdlAudio>();
     provide<FrontCamera, DesktopCamera>();
-    provide<PicturePicker, FileDialogPicker>(pictures);
+    provide<PicturePicker, InAppGallery>(pictures);
     provide<Notifications, DBusNotifications>(dataFile(kNotificationsFile));
     provide<Sharing, InAppSharing>(pictures);
     provide<Links, DesktopLinks>();
@@ -67,7 +67,7 @@ void provideHeadlessDevices(Language deviceLanguage) {
     provide<Device, HeadlessDevice>(headless, deviceLanguage);
     provide<Audio, HeadlessAudio>(headless);
     provide<FrontCamera, GeneratedCamera>(headless);
-    provide<PicturePicker, HeadlessPicker>(headless);
+    provide<PicturePicker, HeadlessPicker>(headless, service<Files>().dataFolder());
     provide<Notifications, HeadlessNotifications>(headless, dataFile(kNotificationsFile));
     provide<Sharing, HeadlessSharing>(headless, dataFile("Pictures"));
     provide<Links, HeadlessLinks>(headless);

@@ -13,7 +13,7 @@ void provideStorage(const QString& dataFolder, const QString& settingsFile);
 void provideDesktopDevices();
 
 /// Provides them for the driver and the tests: nothing leaves the data folder, and headless/Headless.h says what the
-/// game asked for. The sheets for permissions, sharing and reviews are the desktop's.
+/// game asked for. The sheets are the desktop's.
 void provideHeadlessDevices(Language deviceLanguage);
 
 }  // namespace solvira

@@ -72,7 +72,7 @@ ModalPopup {
                 Layout.preferredWidth: 300
                 Layout.preferredHeight: 300 / view.sheet.pictureAspect
                 visible: view.sheet.hasPicture
-                image: view.sheet.picture
+                source: view.sheet.picturePath
                 radius: Theme.radiusSmall
             }
             ColumnLayout {

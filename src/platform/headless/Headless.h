@@ -22,7 +22,7 @@ struct Headless {
 
     bool hasCamera = true;
     bool hasBrowser = true;
-    /// The files that the player will pick, in order; when none is left the player cancels.
+    /// The files that the player will pick, in order (an empty one cancels); when none is left the gallery opens.
     QStringList picturesToPick;
 };
 

@@ -3,10 +3,10 @@
 #include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/Links.h"
-#include "platform/PicturePicker.h"
 #include "platform/Reply.h"
 #include "platform/ScheduledNotifications.h"
 #include "platform/headless/Headless.h"
+#include "platform/sheets/InAppGallery.h"
 #include "platform/sheets/InAppSharing.h"
 
 namespace solvira {
@@ -42,13 +42,13 @@ private:
     Headless& outside_;
 };
 
-class HeadlessPicker : public QObject, public PicturePicker {
+class HeadlessPicker : public QObject, public InAppGallery {
 public:
-    explicit HeadlessPicker(Headless& outside) : outside_(outside) {}
+    HeadlessPicker(Headless& outside, QString folder) : InAppGallery(std::move(folder)), outside_(outside) {}
 
-    void pick(const QString&, QObject* context, Answer answer) override {
-        const QString path = outside_.picturesToPick.isEmpty() ? QString() : outside_.picturesToPick.takeFirst();
-        Reply<const QString&>(context, std::move(answer)).later(this, path);
+    void pick(const QString& title, QObject* context, Answer answer) override {
+        if (outside_.picturesToPick.isEmpty()) return InAppGallery::pick(title, context, std::move(answer));
+        Reply<const QString&>(context, std::move(answer)).later(this, outside_.picturesToPick.takeFirst());
     }
 
 private:

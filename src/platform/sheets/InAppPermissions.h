@@ -10,7 +10,7 @@
 namespace solvira {
 
 /// The question whether the app may use the camera or the player's pictures. Closing it refuses.
-class PermissionSheet : public Sheet {
+class PermissionSheet : public solvira::Sheet {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the permissions service")

@@ -7,7 +7,7 @@
 namespace solvira {
 
 /// A desktop has no store to rate the app in, so this offers the app's page in the browser.
-class ReviewSheet : public Sheet {
+class ReviewSheet : public solvira::Sheet {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the review service")

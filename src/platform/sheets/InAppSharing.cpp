@@ -24,7 +24,8 @@ ShareSheet::ShareSheet(const Share& share, QString picturesFolder) : picturesFol
     subject = share.subject;
     text = share.text;
     folderName = QDir(picturesFolder_).dirName();
-    if (!share.picturePath.isEmpty()) picture = QImage(share.picturePath);
+    picturePath = share.picturePath;
+    if (!share.picturePath.isEmpty()) picture_.load(share.picturePath);
 }
 
 void ShareSheet::copyText() {
@@ -33,13 +34,13 @@ void ShareSheet::copyText() {
 }
 
 void ShareSheet::copyPicture() {
-    QGuiApplication::clipboard()->setImage(picture);
+    QGuiApplication::clipboard()->setImage(picture_);
     outcome = PictureCopied;
 }
 
 void ShareSheet::save() {
     if (savedPath_.isEmpty()) savedPath_ = unusedPicturePath(picturesFolder_);
-    outcome = savePng(picture, savedPath_) ? Saved : SaveFailed;
+    outcome = savePng(picture_, savedPath_) ? Saved : SaveFailed;
 }
 
 void InAppSharing::share(const Share& share) {

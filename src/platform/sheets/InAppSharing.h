@@ -10,7 +10,7 @@
 namespace solvira {
 
 /// Shows what is shared, and lets the player copy it or keep the picture.
-class ShareSheet : public Sheet {
+class ShareSheet : public solvira::Sheet {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the sharing service")
@@ -23,7 +23,7 @@ public:
 
     STATE(QString, subject)
     STATE(QString, text)
-    STATE(QImage, picture)
+    STATE(QString, picturePath)
     /// Of the player's last action.
     STATE(Outcome, outcome, Nothing)
     /// The name of the folder that save() writes to.
@@ -32,8 +32,8 @@ public:
     ShareSheet(const Share& share, QString picturesFolder);
 
     QString view() const override { return "ShareView"; }
-    bool hasPicture() const { return !picture->isNull(); }
-    double pictureAspect() const { return hasPicture() ? double(picture->width()) / picture->height() : 1; }
+    bool hasPicture() const { return !picture_.isNull(); }
+    double pictureAspect() const { return hasPicture() ? double(picture_.width()) / picture_.height() : 1; }
 
     Q_INVOKABLE void copyText();
     Q_INVOKABLE void copyPicture();
@@ -41,6 +41,7 @@ public:
     Q_INVOKABLE void save();
 
 private:
+    QImage picture_;
     QString picturesFolder_;
     QString savedPath_;
 };
