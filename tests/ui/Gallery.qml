@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Solvira.Engine
@@ -24,6 +25,7 @@ Scene {
     }
 
     Page {
+        objectName: "page"
         title: "Galeria"
         onBack: gallery.backs++
         trailing: CoinCounter { objectName: "coins"; coins: gallery.coins }
@@ -129,6 +131,18 @@ Scene {
         }
     }
 
+    Picture {
+        objectName: "sticker"
+        x: 800
+        y: 880
+        width: 144
+        visible: gallery.section === 0
+        source: "ui/art/star-full"
+
+        DragHandler {}
+        TapHandler { onTapped: gallery.clicks++ }
+    }
+
     Flowchart {
         id: tutorial
 
@@ -156,7 +170,7 @@ Scene {
         objectName: "message"
         shown: gallery.popup === "message"
         title: "Um texto comprido"
-        text: "Treinar um pouco todos os dias faz bem para a memória. ".repeat(16)
+        lazyContent: BodyText { objectName: "longText"; text: "Treinar um pouco todos os dias faz bem para a memória. ".repeat(16) }
         onDismissed: gallery.popup = ""
     }
 }

@@ -61,6 +61,12 @@ TEST_F(UiKit, ButtonsActOnReleaseByMouseAndTouchAndAnnounceTheTap) {
     EXPECT_EQ(taps, 2) << "the gift is silent";
 }
 
+TEST_F(UiKit, BothTapsOfADoubleTapCount) {
+    QQuickWindow& window = service<Stage>().window();
+    QTest::mouseDClick(&window, Qt::LeftButton, {}, service<Stage>().canvas().mapToScene(centreOf("play")).toPoint());
+    EXPECT_EQ(reported("clicks").toInt(), 2);
+}
+
 TEST_F(UiKit, EveryWidgetKeepsTheSizesThatOlderPlayersNeed) {
     EXPECT_GT(driver().areaOf("wordy").height(), driver().areaOf("play").height());
     for (int section = 0; section < kSections; ++section) {
@@ -79,13 +85,22 @@ TEST_F(UiKit, EveryWidgetKeepsTheSizesThatOlderPlayersNeed) {
 }
 
 TEST_F(UiKit, APopupTakesAllInputAndEscapeClosesItBeforeThePage) {
+    const QPointF sticker = centreOf("sticker");
+    const QPointF aside = sticker - QPointF(200, 0);
     driver().tap("ask");
+    driver().tap(sticker);
+    touch(sticker);
+    driver().drag({sticker, aside});
+    touch(sticker, aside);
+    EXPECT_EQ(reported("clicks").toInt(), 0);
+    EXPECT_EQ(centreOf("sticker"), sticker);
     driver().tap(centreOf("backButton"));
     touch(centreOf("backButton"));
     EXPECT_EQ(reported("backs").toInt(), 0);
 
     driver().tap("confirmYes");
     driver().wait(0.5);
+    EXPECT_GT(driver().areaOf("longText").height(), 1500);
     EXPECT_TRUE(driver().canTap("messageOk")) << "a long message must not push its button off the screen";
 
     driver().key(Qt::Key_Escape);
@@ -101,6 +116,16 @@ TEST_F(UiKit, ScrollingByTouchPressesNothing) {
     driver().wait(1);
     EXPECT_LT(centreOf("wordy").y(), before);
     EXPECT_EQ(reported("clicks").toInt(), 0);
+}
+
+TEST_F(UiKit, TheCueScrollsDownAndLeavesAtTheEnd) {
+    EXPECT_FALSE(driver().canTap("wordy"));
+    for (int taps = 0; taps < 5 && driver().find("moreBelow"); ++taps) {
+        driver().tap("moreBelow");
+        driver().wait(1);
+    }
+    EXPECT_EQ(driver().find("moreBelow"), nullptr);
+    EXPECT_TRUE(driver().canTap("wordy"));
 }
 
 TEST_F(UiKit, FieldsTakeInput) {

@@ -15,6 +15,9 @@ Item {
     readonly property real range: Math.max(0, flick.contentHeight - flick.height)
     // Room for the shadows and badges that reach beyond the children.
     readonly property int bleed: Theme.gapSmall
+    // The "more below" cue has a strip of its own, so it covers no text. The strip closes as the end comes into view.
+    readonly property int cueHeight: 88
+    readonly property real cueRoom: height < 3 * cueHeight ? 0 : Math.max(0, Math.min(cueHeight, 2 * (range - flick.contentY - bleed)))
 
     function scrollToTop() {
         glide.stop();
@@ -35,48 +38,53 @@ Item {
     Layout.fillHeight: true
     implicitHeight: flick.contentHeight
 
-    Flickable {
-        id: flick
-        anchors.fill: parent
-        anchors.leftMargin: -view.bleed
-        anchors.rightMargin: -view.bleed
-        contentHeight: column.implicitHeight + 2 * column.y
+    Item {
+        x: -view.bleed
+        width: view.width + 2 * view.bleed
+        height: view.height - view.cueRoom
         clip: true
-        interactive: view.range > 1
-        boundsBehavior: Flickable.StopAtBounds
-        flickableDirection: Flickable.VerticalFlick
-        onDragStarted: glide.stop()
 
-        T.ScrollBar.vertical: T.ScrollBar {
-            parent: view
-            x: view.width - view.padding + 4
-            width: 40
+        Flickable {
+            id: flick
+            width: parent.width
             height: view.height
-            horizontalPadding: 12
-            verticalPadding: view.bleed
-            visible: flick.interactive
-            minimumSize: 0.1
-            background: Item {
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: 16
-                    height: parent.height - 2 * view.bleed
+            contentHeight: column.implicitHeight + 2 * column.y
+            interactive: view.range > 1
+            boundsBehavior: Flickable.StopAtBounds
+            flickableDirection: Flickable.VerticalFlick
+            onDragStarted: glide.stop()
+
+            T.ScrollBar.vertical: T.ScrollBar {
+                parent: view
+                x: view.width - view.padding + 4
+                width: 40
+                height: view.height
+                horizontalPadding: 12
+                verticalPadding: view.bleed
+                visible: flick.interactive
+                minimumSize: 0.1
+                background: Item {
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 16
+                        height: parent.height - 2 * view.bleed
+                        radius: 8
+                        color: Theme.line
+                    }
+                }
+                contentItem: Rectangle {
                     radius: 8
-                    color: Theme.line
+                    color: Theme.primary
                 }
             }
-            contentItem: Rectangle {
-                radius: 8
-                color: Theme.primary
-            }
-        }
 
-        ColumnLayout {
-            id: column
-            x: view.bleed + view.padding
-            y: Math.max(view.bleed, view.padding)
-            width: view.width - 2 * view.padding
-            spacing: Theme.gap
+            ColumnLayout {
+                id: column
+                x: view.bleed + view.padding
+                y: Math.max(view.bleed, view.padding)
+                width: view.width - 2 * view.padding
+                spacing: Theme.gap
+            }
         }
     }
     NumberAnimation {
@@ -87,19 +95,32 @@ Item {
         easing.type: Easing.InOutQuad
     }
     Lazy {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        active: view.range - flick.contentY > Theme.gapLarge
-        sourceComponent: Plate {
-            phrase: "Ui/MaisAbaixo"
-            glyph: "arrow_downward"
-            pixelSize: Theme.captionSize
-            color: Theme.reward
+        y: view.height - view.cueRoom
+        width: view.width
+        height: view.cueRoom
+        active: view.cueRoom > 1
+        clip: true
+        sourceComponent: MouseArea {
+            objectName: "moreBelow"
+            opacity: view.cueRoom / view.cueHeight
+            onClicked: view.glideTo(flick.contentY + flick.height * 0.7)
 
-            // A tap on the cue must scroll, not press whatever happens to lie under it.
-            MouseArea {
-                anchors.fill: parent
-                onClicked: view.glideTo(flick.contentY + flick.height * 0.7)
+            Rectangle {
+                width: parent.width
+                height: Theme.stroke
+                color: Theme.line
+            }
+            Plate {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 12
+                height: view.cueHeight - y - 4
+                phrase: "Ui/MaisAbaixo"
+                glyph: "arrow_downward"
+                pixelSize: Theme.captionSize
+                color: Theme.rewardSoft
+                border.color: Theme.reward
+                border.width: 3
+                elevation: 0
             }
         }
     }
