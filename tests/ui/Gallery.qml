@@ -134,7 +134,7 @@ Scene {
     Picture {
         objectName: "sticker"
         x: 800
-        y: 880
+        y: 800
         width: 144
         visible: gallery.section === 0
         source: "ui/art/star-full"

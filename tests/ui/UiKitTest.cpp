@@ -4,6 +4,7 @@
 #include "engine/flowchart/Flowchart.h"
 #include "engine/stage/Stage.h"
 #include "support/AppTest.h"
+#include "support/driver/Legibility.h"
 #include "ui/UiFeedback.h"
 #include "ui/text/Photo.h"
 
@@ -71,16 +72,7 @@ TEST_F(UiKit, EveryWidgetKeepsTheSizesThatOlderPlayersNeed) {
     EXPECT_GT(driver().areaOf("wordy").height(), driver().areaOf("play").height());
     for (int section = 0; section < kSections; ++section) {
         openSection(section);
-        for (const ScreenItem& item : driver().items()) {
-            SCOPED_TRACE(qPrintable(item.name + " " + item.text));
-            EXPECT_FALSE(item.truncated);
-            if (item.kind == ScreenItem::Kind::Text) {
-                EXPECT_GE(item.pixelSize, 44);
-            } else if (item.kind == ScreenItem::Kind::Control) {
-                EXPECT_GE(std::min(item.area.width(), item.area.height()), 144);
-                EXPECT_FALSE(item.text.isEmpty());
-            }
-        }
+        EXPECT_THAT(legibilityProblems(driver()), testing::IsEmpty());
     }
 }
 

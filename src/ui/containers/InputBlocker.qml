@@ -1,10 +1,7 @@
 import QtQuick
+import Solvira.Ui
 
-// Keeps mouse, touch and wheel from whatever lies beneath.
-MouseArea {
+// Keeps mouse, touch and wheel from whatever lies beneath its parent.
+InputSink {
     anchors.fill: parent
-    acceptedButtons: Qt.AllButtons
-    // Without this, a drag handler beneath would take the gesture over.
-    preventStealing: true
-    onWheel: wheel => wheel.accepted = true
 }

@@ -15,9 +15,9 @@ Item {
     readonly property real range: Math.max(0, flick.contentHeight - flick.height)
     // Room for the shadows and badges that reach beyond the children.
     readonly property int bleed: Theme.gapSmall
-    // The "more below" cue has a strip of its own, so it covers no text. The strip closes as the end comes into view.
+    // The "more below" cue has a strip of its own, so it covers no text.
     readonly property int cueHeight: 88
-    readonly property real cueRoom: height < 3 * cueHeight ? 0 : Math.max(0, Math.min(cueHeight, 2 * (range - flick.contentY - bleed)))
+    readonly property real cueRoom: height > 3 * cueHeight && range - flick.contentY > Theme.gap ? cueHeight : 0
 
     function scrollToTop() {
         glide.stop();
@@ -98,11 +98,9 @@ Item {
         y: view.height - view.cueRoom
         width: view.width
         height: view.cueRoom
-        active: view.cueRoom > 1
-        clip: true
+        active: view.cueRoom > 0
         sourceComponent: MouseArea {
             objectName: "moreBelow"
-            opacity: view.cueRoom / view.cueHeight
             onClicked: view.glideTo(flick.contentY + flick.height * 0.7)
 
             Rectangle {

@@ -15,6 +15,7 @@ T.TextField {
     property string error
     property bool password: false
     property bool revealed: false
+    readonly property int boxHeight: 160
     readonly property real above: label ? caption.implicitHeight + 12 : 0
     readonly property real below: error ? complaint.implicitHeight + 12 : 0
 
@@ -26,7 +27,7 @@ T.TextField {
 
     Layout.fillWidth: true
     implicitWidth: 600
-    implicitHeight: above + Theme.touchSize + below
+    implicitHeight: above + boxHeight + below
     topPadding: above
     bottomPadding: below
     leftPadding: Theme.gap
@@ -49,7 +50,7 @@ T.TextField {
         id: eye
         anchors.right: parent.right
         y: field.above
-        height: Theme.touchSize
+        height: field.boxHeight
         active: field.password
         sourceComponent: IconButton {
             objectName: field.objectName + "Reveal"
@@ -74,7 +75,7 @@ T.TextField {
         Rectangle {
             y: field.above
             width: parent.width
-            height: Theme.touchSize
+            height: field.boxHeight
             radius: Theme.radiusSmall
             color: field.readOnly || !field.enabled ? Theme.sand : Theme.card
             border.color: field.error ? Theme.danger : field.activeFocus ? Theme.primary : Theme.inkSoft
