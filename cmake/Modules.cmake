@@ -42,6 +42,12 @@ function(solvira_module target name folder)
     set(SOLVIRA_IMPORTS_${target} ${imports} Solvira.${name} PARENT_SCOPE)
     set(SOLVIRA_PLUGINS ${SOLVIRA_PLUGINS} ${target}plugin PARENT_SCOPE)
 
+    # CMake does not run moc again for a header that was only added, which would leave its QML type unregistered.
+    if(NOT "${sources}" STREQUAL "${SOLVIRA_SOURCES_${target}}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+        set(SOLVIRA_SOURCES_${target} "${sources}" CACHE INTERNAL "")
+    endif()
+
     qt_add_library(${target} STATIC)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     target_include_directories(${target} PRIVATE ${folders})
