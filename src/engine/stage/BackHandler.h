@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// Answers the back key while its item is shown. Of several, the highest `priority` wins, then the one shown last.
-class BackHandler : public Component {
+class BackHandler : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(int, priority)
