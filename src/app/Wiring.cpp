@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "app/Application.h"
+#include "app/cloud/CloudSetup.h"
 #include "app/sheets/StageSheets.h"
 #include "platform/Devices.h"
 
@@ -17,6 +18,7 @@ void provideServices(const LaunchOptions& options) {
     }
 
     // Cloud
+    provideCloud(options.headless);
 }
 
 void connectFeatures() {

@@ -28,6 +28,12 @@ QString webAddressProblem(const QVariant& value) {
     return usable ? "" : "must be an http or https address";
 }
 
+template <int kLeast, int kMost>
+QString rangeProblem(const QVariant& value) {
+    const bool usable = value.toInt() >= kLeast && value.toInt() <= kMost;
+    return usable ? "" : QString("must be from %1 to %2").arg(kLeast).arg(kMost);
+}
+
 }  // namespace
 
 std::vector<SettingRow> settingsDefaults() {
@@ -36,8 +42,32 @@ std::vector<SettingRow> settingsDefaults() {
         {"passPhrase", "VOLPER#Drafty_mauve_lamp_clocks.71658249", passPhraseProblem},
 
         {"cloud.embeddedPath", ""},  // Empty: one database shared by all of the user's data folders.
-        {"cloud.bucket", "solvira"},
+
+        // Firebase takes the embedded cloud's place when a project is named; see docs/firebase.md.
+        {"cloud.project", ""},
+        {"cloud.apiKey", ""},
+        {"cloud.appId", ""},
+        {"cloud.bucket", ""},
+        {"cloud.analyticsSecret", ""},
+        {"cloud.pollSeconds", 10, rangeProblem<1, 3600>},
         {"cloud.webClientId", ""},
+        {"cloud.webClientSecret", ""},
+        {"cloud.facebookAppId", ""},
+        {"cloud.appleServiceId", ""},
+        {"cloud.redirectAddress", ""},
+        {"cloud.redirectPort", 0, rangeProblem<0, 65535>},
+        {"cloud.addresses.auth", "https://identitytoolkit.googleapis.com", webAddressProblem},
+        {"cloud.addresses.token", "https://securetoken.googleapis.com", webAddressProblem},
+        {"cloud.addresses.firestore", "https://firestore.googleapis.com", webAddressProblem},
+        {"cloud.addresses.storage", "https://firebasestorage.googleapis.com", webAddressProblem},
+        {"cloud.addresses.database", ""},
+        {"cloud.addresses.remoteConfig", "https://firebaseremoteconfig.googleapis.com", webAddressProblem},
+        {"cloud.addresses.analytics", "https://www.google-analytics.com", webAddressProblem},
+        {"cloud.addresses.googleAuthorize", "https://accounts.google.com/o/oauth2/v2/auth", webAddressProblem},
+        {"cloud.addresses.googleToken", "https://oauth2.googleapis.com/token", webAddressProblem},
+        {"cloud.addresses.facebookAuthorize", "https://www.facebook.com/dialog/oauth", webAddressProblem},
+        {"cloud.addresses.facebookToken", "https://graph.facebook.com/oauth/access_token", webAddressProblem},
+        {"cloud.addresses.appleAuthorize", "https://appleid.apple.com/auth/authorize", webAddressProblem},
 
         {"ads.gameId", ""},
 

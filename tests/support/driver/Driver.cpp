@@ -3,6 +3,7 @@
 #include <QtTest/qtest_gui.h>
 #include <QTemporaryDir>
 
+#include "cloud/Cloud.h"
 #include "engine/Clock.h"
 #include "engine/Numbers.h"
 #include "engine/stage/Scenes.h"
@@ -96,6 +97,7 @@ Screen Driver::screen() const {
 void Driver::frame() {
     QTest::lastMouseTimestamp += kFrameMilliseconds;
     time_.step(kFrameMilliseconds);
+    service<Cloud>().awaitNetwork();
     if (++frames_ % kFramesBetweenLayouts == 0) screen().settle();
 }
 
