@@ -1,7 +1,8 @@
 pragma Singleton
 import QtQuick
 
-// The colours, sizes and timings of every screen. Each text colour has 7:1 contrast on paper, card and the soft tints.
+// The colours, sizes and timings of every screen. Each text colour has 7:1 contrast on paper, card and its own tint;
+// ink and inkSoft have it on sand and on every tint.
 QtObject {
     readonly property color paper: "#FFF8EC"
     readonly property color card: "#FFFFFF"
