@@ -1,0 +1,225 @@
+#include "core/save/GeneralGameManager.h"
+
+#include "cloud/Cloud.h"
+#include "cloud/CloudAuth.h"
+#include "cloud/CloudFiles.h"
+#include "core/accounts/FirebaseAccountsHandler.h"
+#include "core/analytics/EventsHandler.h"
+#include "core/save/SaveFile.h"
+#include "core/save/SaveMerge.h"
+#include "core/save/SaveUpgrade.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Reachability.h"
+#include "engine/stage/Scenes.h"
+#include "engine/World.h"
+#include "platform/Files.h"
+#include "platform/Preferences.h"
+
+namespace solvira {
+
+namespace {
+
+/// The id of the user whose cloud copy can be reached now; empty when offline, signed out or anonymous.
+QString reachableUser() {
+    const CloudUser* user = FirebaseAccountsHandler::user();
+    return service<Reachability>().isOnline() && user && !user->isAnonymous() ? user->uid : QString();
+}
+
+QString cloudPath(const QString& userId) {
+    return "general/" + userId + "/savegame.json";
+}
+
+void logLoaded(const GamesWrapper& save) {
+    logInfo(QString("Game was loaded successfully with %1 data chunks.").arg(save.dataAmount()));
+}
+
+}  // namespace
+
+GeneralGameManager& GeneralGameManager::instance() {
+    if (!*instance_) world().addPersistent<GeneralGameManager>();
+    return **instance_;
+}
+
+void GeneralGameManager::onAwake() {
+    if (*instance_) return destroy();
+    *instance_ = this;
+    inited_ = true;
+    loadData();
+}
+
+void GeneralGameManager::onEnable() {
+    listen(scenes().activeSceneChanged, [this](const QString&, const QString&) { sceneChanged(); });
+    listen(FirebaseAccountsHandler::OnLoginEnds, &GeneralGameManager::sceneChangedLogin);
+}
+
+void GeneralGameManager::onDestroy() {
+    if (!inited_) return;
+    saveData();
+    // The what's-new button, closed for one run, shows again at the next start.
+    service<Preferences>().setInt("fechaChangeLog", 0);
+}
+
+void GeneralGameManager::sceneChanged() {
+    if (!loginReload_.isRunning()) reloadingScene_ = false;
+    if (!loadedData) return loadData();
+    EventsHandler::instance().saveData();
+    saveData();
+}
+
+void GeneralGameManager::sceneChangedLogin() {
+    reloadingScene_ = true;
+    loginReload_.stop();
+    loginReload_ = startRoutine(LoggedInLoadData());
+}
+
+Routine GeneralGameManager::LoggedInLoadData() {
+    loadedData = false;
+    loadData();
+    co_await nextFrame();
+    co_await until([this] { return loadedData; });
+    saveData();
+    const QString scene = scenes().activeName();
+    if (scene == "Home") service<Preferences>().setInt("IniciarHubOpcoes", 1);
+    loginReload_ = {};
+    scenes().load(scene);
+}
+
+void GeneralGameManager::saveData(const QString& specialVersion) {
+    if (specialVersion.isEmpty() && !(inited_ && gameData.dirty())) return;
+    stampAndWrite(specialVersion.isEmpty() ? appVersion() : specialVersion);
+}
+
+bool GeneralGameManager::stampAndWrite(const QString& version) {
+    logInfo("Saving game offline and then to cloud, if available.");
+    GamesWrapper save = gameData;
+    save.isNew = false;
+    save.gameVersion = version;
+    // While the cloud copy is awaited, a fresh stamp would make an outdated save look like the later one.
+    if (!cloudLoad_.isRunning()) save.timestamp = GameData::dateToString(service<Clock>().now());
+    if (!write(save)) return false;
+    // Field by field: a record that is saving itself must stay where it is.
+    gameData.isNew = false;
+    gameData.gameVersion = version;
+    gameData.timestamp = save.timestamp;
+    gameData.clearDirtyState();
+    upload();
+    return true;
+}
+
+bool GeneralGameManager::write(GamesWrapper save) {
+    save.clearDirtyState();
+    if (!SaveFile::write(save)) return false;
+    savedJson_ = save.toJson();
+    return true;
+}
+
+void GeneralGameManager::upload() {
+    if (reconciledUser_.isEmpty() || reconciledUser_ != reachableUser()) return;
+    const std::optional<QByteArray> contents = Files::read(SaveFile::path());
+    if (!contents) return;
+    service<Cloud>().files().upload(cloudPath(reconciledUser_), *contents).then(this, [](const Result<Done>& upload) {
+        if (upload.ok()) return logInfo("Save upload completed.");
+        if (upload.cancelled()) return logWarning("Saving task was cancelled.");
+        logError("Error while saving the game to storage. Reason: " + upload.error().message);
+    });
+}
+
+void GeneralGameManager::loadData() {
+    // When the changes cannot be written, the container in memory is the only one that has them.
+    const bool fileIsCurrent = !hasUnsavedChanges() || stampAndWrite(appVersion());
+    cloudLoad_.stop();
+    reconciledUser_.clear();
+    const bool deviceIsNew = fileIsCurrent && readDeviceCopy();
+    if (const QString userId = reachableUser(); userId.isEmpty()) {
+        loadedData = true;
+    } else {
+        cloudLoad_ = startRoutine(loadCloudCopy(userId, deviceIsNew));
+    }
+}
+
+bool GeneralGameManager::hasUnsavedChanges() const {
+    // The text is compared too, because the skill scores and direct writes raise no flag.
+    return !savedJson_.isEmpty() && (gameData.dirty() || gameData.toJson() != savedJson_);
+}
+
+void GeneralGameManager::use(const GamesWrapper& save) {
+    gameData = save;
+    savedJson_ = gameData.toJson();
+}
+
+/// Returns whether the container now in use has never been saved before.
+bool GeneralGameManager::readDeviceCopy() {
+    if (const std::optional<GamesWrapper> stored = SaveFile::read()) {
+        use(*stored);
+        return stored->isNew;
+    }
+    use(GamesWrapper());
+    SaveUpgrade(gameData).patch();
+    saveData();
+    return true;
+}
+
+Routine GeneralGameManager::loadCloudCopy(QString userId, bool deviceIsNew) {
+    const Task<QByteArray> download = service<Cloud>().files().download(cloudPath(userId));
+    co_await nextFrame();
+    co_await until([&] { return download.isDone(); });
+    cloudLoad_ = {};
+    reconcile(userId, download.result(), deviceIsNew);
+    loadedData = true;
+}
+
+void GeneralGameManager::reconcile(const QString& userId, const Result<QByteArray>& download, bool deviceIsNew) {
+    if (download.cancelled()) return logWarning("Loading task was cancelled.");
+    if (download.failedWith(CloudError::Code::NotFound)) {
+        logWarning("No previous game saved on this account, using the one on the device.");
+        markReconciled(userId);
+        return upload();
+    }
+    if (!download.ok()) return logError("Error while loading the game from storage. Reason: " + download.error().message);
+
+    std::optional<GamesWrapper> cloud = GamesWrapper::parse(QString::fromUtf8(download.value()));
+    if (!cloud) {
+        if (SaveFile::keepDamagedCloudCopy(download.value())) markReconciled(userId);
+        return;
+    }
+    const SaveChoice choice = chooseSave(gameData, *cloud, {deviceIsNew, SaveFile::owner() == userId});
+    if (choice == SaveChoice::Cloud) return takeCloudCopy(userId, std::move(*cloud));
+    markReconciled(userId);
+    if (choice != SaveChoice::DeviceAsCloudIsOutdated) return logLoaded(gameData);
+    logWarning("Local save taking precedence as the cloud one seems outdated.");
+    upload();
+}
+
+void GeneralGameManager::takeCloudCopy(const QString& userId, GamesWrapper cloud) {
+    // The note goes first: a kill in between must not leave one user's progress under another's name.
+    SaveFile::setOwner({});
+    cloud.clearDirtyState();
+    use(cloud);
+    if (write(cloud)) {
+        markReconciled(userId);
+    } else {
+        gameData.areas.setDirty(true);
+    }
+    logLoaded(gameData);
+}
+
+void GeneralGameManager::markReconciled(const QString& userId) {
+    reconciledUser_ = userId;
+    SaveFile::setOwner(userId);
+}
+
+void GeneralGameManager::removeAllData() {
+    GeneralGameManager& manager = instance();
+    manager.cloudLoad_.stop();
+    manager.loadedData = true;
+    manager.reconciledUser_.clear();
+    SaveFile::setOwner({});
+
+    GamesWrapper blank;
+    SaveUpgrade(blank).patch();
+    if (manager.write(blank)) blank.clearDirtyState();
+    manager.use(blank);
+}
+
+}  // namespace solvira

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QPointer>
+
+#include "core/save/GamesWrapper.h"
+#include "engine/App.h"
+#include "engine/Component.h"
+
+namespace solvira {
+
+template <class T>
+class Result;
+
+/// Holds the player's save for the whole run: loads it from the device and the cloud, writes it back at every scene
+/// change, and reloads it after every sign-in attempt.
+class GeneralGameManager : public Component {
+public:
+    /// The live manager; the first call makes it and loads the device's copy.
+    static GeneralGameManager& instance();
+
+    /// The signed-in player's friend profile; empty until the friends area has read it, and after an account change.
+    static inline Static<QString> PlayerName;
+    static inline Static<QString> PlayerCode;
+
+    /// Every load replaces its contents: keep no record, pointer or copy of it across frames.
+    GamesWrapper gameData;
+    /// False while the game waits for the signed-in player's cloud copy.
+    bool loadedData = false;
+    /// The Facebook user id of the signed-in account, or empty.
+    QString fbID;
+
+    bool inited() const { return inited_; }
+    /// Writes the save when a record has changed, and uploads it where that is safe. A `specialVersion` forces the
+    /// write and is stored in place of the app's version.
+    void saveData(const QString& specialVersion = {});
+    /// Saves what is unsaved, reads the device's copy again, then the signed-in player's cloud copy.
+    void loadData();
+    /// Replaces the device's save, in the file and in memory, with a new one. The cloud copy is not touched.
+    static void removeAllData();
+    /// True from the end of a sign-in attempt until the scene has been loaded again.
+    bool isReloadingScene() const { return reloadingScene_; }
+
+protected:
+    void onAwake() override;
+    void onEnable() override;
+    void onDestroy() override;
+
+private:
+    void sceneChanged();
+    void sceneChangedLogin();
+    Routine LoggedInLoadData();
+
+    void use(const GamesWrapper& save);
+    bool hasUnsavedChanges() const;
+    bool write(GamesWrapper save);
+    bool stampAndWrite(const QString& version);
+    bool readDeviceCopy();
+    Routine loadCloudCopy(QString userId, bool deviceIsNew);
+    void reconcile(const QString& userId, const Result<QByteArray>& download, bool deviceIsNew);
+    void takeCloudCopy(const QString& userId, GamesWrapper cloud);
+    void markReconciled(const QString& userId);
+    void upload();
+
+    static inline Static<QPointer<GeneralGameManager>> instance_;
+
+    /// The JSON of the container as last read or written.
+    QString savedJson_;
+    /// The user whose cloud copy the current load has read or found absent. Only that user's copy may be replaced.
+    QString reconciledUser_;
+    RoutineHandle cloudLoad_;
+    RoutineHandle loginReload_;
+    bool inited_ = false;
+    bool reloadingScene_ = false;
+};
+
+/// Shorthand for `GeneralGameManager::instance().gameData`.
+inline GamesWrapper& playerSave() {
+    return GeneralGameManager::instance().gameData;
+}
+
+}  // namespace solvira

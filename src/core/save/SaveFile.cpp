@@ -1,0 +1,54 @@
+#include "core/save/SaveFile.h"
+
+#include <QFile>
+
+#include "core/save/FileEncryption.h"
+#include "engine/App.h"
+#include "platform/Files.h"
+
+namespace solvira::SaveFile {
+
+namespace {
+
+QString ownerPath() {
+    return service<Files>().path("game_data.owner");
+}
+
+}  // namespace
+
+QString path() {
+    return service<Files>().path("game_data.json");
+}
+
+std::optional<GamesWrapper> read() {
+    const QByteArray contents = Files::read(path()).value_or(QByteArray());
+    std::optional<GamesWrapper> save;
+    if (!contents.isEmpty()) save = GamesWrapper::parse(QString::fromUtf8(contents));
+    if (save) return save;
+    setOwner({});
+    if (QFile(path()).size() > 0) Files::setAside(path());
+    return std::nullopt;
+}
+
+bool write(const GamesWrapper& save) {
+    return writeEnciphered(path(), save.toJson());
+}
+
+QString owner() {
+    return QString::fromUtf8(Files::read(ownerPath()).value_or(QByteArray()));
+}
+
+void setOwner(const QString& userId) {
+    if (userId.isEmpty()) {
+        QFile::remove(ownerPath());
+    } else if (userId != owner()) {
+        Files::replace(ownerPath(), userId.toUtf8());
+    }
+}
+
+bool keepDamagedCloudCopy(const QByteArray& contents) {
+    const QString copy = service<Files>().path("cloud_game_data.json");
+    return Files::replace(copy, contents) && !Files::setAside(copy).isEmpty();
+}
+
+}  // namespace solvira::SaveFile
