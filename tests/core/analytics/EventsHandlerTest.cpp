@@ -1,0 +1,67 @@
+#include "core/analytics/EventsHandler.h"
+
+#include "cloud/Cloud.h"
+#include "cloud/CloudAnalytics.h"
+#include "core/analytics/EventsTransitions.h"
+#include "core/save/FileEncryption.h"
+#include "engine/Reachability.h"
+#include "platform/Files.h"
+#include "support/AppTest.h"
+
+namespace solvira {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+class Analytics : public AppTest {
+protected:
+    Analytics() { launch(); }
+    static const QList<AnalyticsEvent>& sent() { return service<Cloud>().analytics().sentEvents(); }
+    static QString poolPath() { return service<Files>().path("innerdata/event_pool.json"); }
+    static QString pool() { return FileEncryption::Decrypt(Files::read(poolPath()).value(), savePassPhrase()); }
+};
+
+TEST_F(Analytics, ParametersArriveAsText) {
+    EventsHandler::instance().newEvent("Game_Start", {{"time", 2.5}, {"training", true}, {"none", {}}, {"level", 3}});
+    ASSERT_EQ(sent().size(), 1);
+    EXPECT_EQ(sent()[0].name, "game_start");
+    EXPECT_THAT(sent()[0].params, ElementsAre(Pair("time", "2,5"), Pair("training", "True"), Pair("level", "3"),
+                                              Pair("event_name", "game_start")));
+}
+
+TEST_F(Analytics, OfflineEventsSurviveARestartAndLeaveThePoolOneASecond) {
+    service<Reachability>().setOnline(false);
+    EventsHandler::instance().newEvent("first", {{"time", 1.5}});
+    EventsHandler::instance().newEvent("second");
+    world().addPersistent<EventsHandler>();
+    EXPECT_TRUE(pool().contains("first")) << "a duplicate handler must not write its empty queue";
+
+    driver().restart({});
+    EventsHandler::instance().newEvent("third");
+    ASSERT_EQ(sent().size(), 1);
+    EXPECT_THAT(sent()[0].params, ElementsAre(Pair("time", "1,5"), Pair("event_name", "first")));
+    EXPECT_FALSE(pool().contains("first")) << "a kill now must not send it again";
+    EXPECT_TRUE(pool().contains("second"));
+
+    driver().wait(1.1);
+    EXPECT_EQ(sent().size(), 2);
+    driver().wait(1);
+    EXPECT_EQ(sent().last().name, "third");
+}
+
+TEST_F(Analytics, ADamagedPoolIsDropped) {
+    const QString path = poolPath();
+    options.prepare = [&] { Files::replace(path, "rubbish"); };
+    launch();
+    EXPECT_TRUE(EventsHandler::instance().eventsQueue.empty());
+}
+
+TEST_F(Analytics, ScenesHaveTheirScreenNames) {
+    for (const auto& [scene, name] : {std::pair{"soko17", "JARDIM_JOGO"}, {"soko37", "soko37"}, {"Home", "HUB"}}) {
+        EXPECT_EQ(EventsTransitions::VerificaNome(scene), name);
+    }
+}
+
+}  // namespace
+}  // namespace solvira

@@ -1,0 +1,3 @@
+import Solvira.Engine
+
+Scene {}

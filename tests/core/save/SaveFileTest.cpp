@@ -1,0 +1,152 @@
+#include "core/save/SaveFile.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QProcess>
+#include <csignal>
+
+#include "core/save/FileEncryption.h"
+#include "core/save/GeneralGameManager.h"
+#include "engine/stage/Scenes.h"
+#include "platform/Files.h"
+#include "support/AppTest.h"
+
+namespace solvira {
+namespace {
+
+/// Runs a text through the openssl command, as someone who knows only the documented format would.
+QByteArray openssl(const QString& direction, const QByteArray& input) {
+    const QByteArray key = QCryptographicHash::hash(savePassPhrase().toLatin1(), QCryptographicHash::Md5).toHex();
+    QProcess process;
+    process.start("openssl", {"enc", direction, "-des-ede", "-base64", "-A", "-K", key});
+    process.write(input);
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished() && process.exitCode() == 0) << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput();
+}
+
+/// Makes the disk look full while it lives.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit tight{1000, before_.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+
+private:
+    rlimit before_{};
+};
+
+class SaveOnDevice : public AppTest {
+protected:
+    SaveOnDevice() { launch(); }
+    static GeneralGameManager& manager() { return GeneralGameManager::instance(); }
+    static GamesWrapper stored() { return GamesWrapper::parse(Files::read(SaveFile::path()).value()).value(); }
+
+    void startWithFile(const QByteArray& contents) {
+        options.prepare = [&] { Files::replace(SaveFile::path(), contents); };
+        launch();
+    }
+};
+
+TEST_F(SaveOnDevice, TheFirstStartWritesAnUpgradedSave) {
+    EXPECT_TRUE(manager().loadedData);
+    const GamesWrapper save = stored();
+    EXPECT_FALSE(save.dirty()) << "no upgrade step is left to run";
+    EXPECT_FALSE(save.isNew);
+    EXPECT_EQ(save.gameVersion, "2.4.0");
+    EXPECT_EQ(save.timestamp, "20270301100000");
+}
+
+TEST_F(SaveOnDevice, OpensslReadsAndWritesTheFile) {
+    playerSave().mercado.SetData(0, 1, 3, "pão");
+    playerSave().carteira.SetData(41);
+    manager().saveData();
+    QByteArray plain = openssl("-d", Files::read(SaveFile::path()).value());
+    EXPECT_EQ(QString::fromUtf8(plain), playerSave().toJson());
+
+    startWithFile(openssl("-e", plain.replace("\"saldo\": 41", "\"saldo\": 99")));
+    EXPECT_EQ(playerSave().carteira.saldo, 99);
+    EXPECT_EQ(playerSave().mercado.levels[0].report, "pão");
+}
+
+TEST_F(SaveOnDevice, TheCipherReportsFailuresAsText) {
+    using namespace FileEncryption;
+    EXPECT_EQ(Decrypt(Encrypt("", "a"), "a"), "");
+    EXPECT_TRUE(failed(Decrypt(Encrypt("olá", "a"), "b")));
+    EXPECT_TRUE(failed(Decrypt("{\"plain\": 1}", "a")));
+}
+
+TEST_F(SaveOnDevice, ASceneChangeAndQuittingSave) {
+    playerSave().onboarding.politica = true;
+    showTestScene("core/save/Empty.qml");
+    EXPECT_TRUE(stored().onboarding.politica);
+
+    playerSave().carteira.AddSaldo(3);
+    driver().restart({});
+    EXPECT_EQ(playerSave().carteira.saldo, 3);
+}
+
+TEST_F(SaveOnDevice, ALoadKeepsUnsavedChanges) {
+    playerSave().dadosTreino.SalvarPontuacaoTreino(Habilidades::Atencao, 80);
+    manager().loadData();
+    EXPECT_EQ(playerSave().dadosTreino.atencao, 80);
+}
+
+TEST_F(SaveOnDevice, AnUnreadableFileIsSetAside) {
+    startWithFile("Wrong Input. something");
+    EXPECT_EQ(Files::read(SaveFile::path() + ".damaged"), "Wrong Input. something");
+    EXPECT_FALSE(stored().dirty()) << "its replacement has been through the upgrade steps";
+}
+
+TEST_F(SaveOnDevice, AFailedWriteKeepsTheOldFileAndTheChanges) {
+    playerSave().carteira.SetData(7);
+    {
+        const FullDisk fullDisk;
+        manager().saveData();
+        manager().loadData();
+    }
+    EXPECT_EQ(stored().carteira.saldo, 0);
+    EXPECT_TRUE(playerSave().dirty());
+    manager().saveData();
+    EXPECT_EQ(stored().carteira.saldo, 7);
+}
+
+TEST_F(SaveOnDevice, AKillAtAnyMomentLeavesAWholeSave) {
+    constexpr int kKills = 25;
+    for (int kill = 0; kill < kKills; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        for (int step = 1; child == 0; ++step) {
+            playerSave().corrida.SetHighestLevel(step + 1);
+            playerSave().perfil.SetAge(step);
+            manager().saveData();
+        }
+        usleep(kill * 3'100);
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        const GamesWrapper save = stored();
+        ASSERT_EQ(save.corrida.highestLevel, save.perfil.idade + 1);
+    }
+}
+
+TEST_F(SaveOnDevice, RemovedDataStaysRemoved) {
+    playerSave().carteira.SetData(50);
+    GeneralGameManager::removeAllData();
+    EXPECT_TRUE(stored().isNew);
+    playerSave().perfil.SetAge(30);
+    driver().restart({});
+    EXPECT_EQ(playerSave().carteira.saldo, 0);
+}
+
+}  // namespace
+}  // namespace solvira
