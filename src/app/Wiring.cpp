@@ -3,6 +3,13 @@
 #include "app/Application.h"
 #include "app/cloud/CloudSetup.h"
 #include "app/sheets/StageSheets.h"
+#include "core/accounts/AdsManager.h"
+#include "core/accounts/CloudMessageHandler.h"
+#include "core/accounts/FirebaseAccountsHandler.h"
+#include "core/analytics/EventsHandler.h"
+#include "core/analytics/EventsTransitions.h"
+#include "core/save/GeneralGameManager.h"
+#include "engine/World.h"
 #include "platform/Devices.h"
 
 namespace solvira {
@@ -22,7 +29,13 @@ void provideServices(const LaunchOptions& options) {
 }
 
 void connectFeatures() {
-    // Save and accounts
+    // Save and accounts. Whatever else belongs to the account loads on FirebaseAccountsHandler::OnLoadData.
+    GeneralGameManager::instance();
+    FirebaseAccountsHandler::instance();
+    EventsHandler::instance();
+    world().addPersistent<EventsTransitions>();
+    world().addPersistent<CloudMessageHandler>();
+    world().addPersistent<AdsManager>();
 
     // Navigation and sound
 

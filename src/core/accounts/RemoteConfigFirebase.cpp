@@ -34,7 +34,8 @@ void FetchComplete(const Result<Done>& fetch) {
     }
     logInfo("Fetch completed successfully!");
     config().activate();
-    logInfo(QString("Remote data loaded and ready (last fetch time %1).").arg(storedDateTime(config().lastFetchTime())));
+    logInfo(
+        QString("Remote data loaded and ready (last fetch time %1).").arg(storedDateTime(config().lastFetchTime())));
 }
 
 }  // namespace

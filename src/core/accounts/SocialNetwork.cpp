@@ -8,19 +8,19 @@ using namespace SocialNetwork;
 
 QString GetSocialName(SOCIAL_NETWORK network) {
     switch (network) {
-    case FACEBOOK: return "Facebook";
-    case APPLE: return "Apple";
-    case GOOGLE: return "Google";
-    default: return "None";
+        case FACEBOOK: return "Facebook";
+        case APPLE: return "Apple";
+        case GOOGLE: return "Google";
+        default: return "None";
     }
 }
 
 QString GetNetworkProviderId(SOCIAL_NETWORK network) {
     switch (network) {
-    case FACEBOOK: return provider::kFacebook;
-    case APPLE: return provider::kApple;
-    case GOOGLE: return provider::kGoogle;
-    default: return "None";
+        case FACEBOOK: return provider::kFacebook;
+        case APPLE: return provider::kApple;
+        case GOOGLE: return provider::kGoogle;
+        default: return "None";
     }
 }
 

@@ -7,8 +7,8 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Reachability.h"
-#include "engine/stage/Scenes.h"
 #include "engine/World.h"
+#include "engine/stage/Scenes.h"
 #include "platform/Files.h"
 
 namespace solvira {
@@ -74,7 +74,8 @@ void EventsHandler::saveData() {
 void EventsHandler::loadData() {
     const std::optional<QByteArray> contents = Files::read(poolPath());
     if (!contents) return;
-    const std::optional<Json> pool = parseRecord(FileEncryption::Decrypt(QString::fromUtf8(*contents), savePassPhrase()));
+    const std::optional<Json> pool =
+        parseRecord(FileEncryption::Decrypt(QString::fromUtf8(*contents), savePassPhrase()));
     if (!pool) return logWarning("The analytics pool cannot be read; its events are lost.");
     readRecord(pool->value(kPoolKey, Json()), eventsQueue);
 }

@@ -10,7 +10,8 @@
 
 namespace solvira {
 
-/// Texts, whole numbers, reals and booleans by key, in the order they were added: `{{"score", 12}, {"training", true}}`.
+/// Texts, whole numbers, reals and booleans by key, in the order they were added: `{{"score", 12}, {"training",
+/// true}}`.
 class DataDictionary {
 public:
     using Entry = std::pair<QString, QVariant>;
@@ -40,4 +41,4 @@ private:
     std::vector<Entry> entries_;
 };
 
-} // namespace solvira
+}  // namespace solvira

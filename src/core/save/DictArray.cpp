@@ -12,18 +12,18 @@ constexpr const char* kUnsigned = "System.UInt32";
 constexpr const char* kReal = "System.Single";
 constexpr const char* kDouble = "System.Double";
 constexpr const char* kBoolean = "System.Boolean";
-} // namespace
+}  // namespace
 
 DictArray DictArray::of(const QString& key, const QVariant& value) {
     switch (value.typeId()) {
-    case QMetaType::UnknownType: return {key, {}, {}};
-    case QMetaType::Bool: return {key, kBoolean, value.toBool() ? "True" : "False"};
-    case QMetaType::Int:
-    case QMetaType::LongLong: return {key, kWhole, value.toString()};
-    case QMetaType::UInt: return {key, kUnsigned, value.toString()};
-    case QMetaType::Float: return {key, kReal, storedReal(value.toFloat())};
-    case QMetaType::Double: return {key, kDouble, storedReal(value.toFloat())};
-    default: return {key, kText, value.toString()};
+        case QMetaType::UnknownType: return {key, {}, {}};
+        case QMetaType::Bool: return {key, kBoolean, value.toBool() ? "True" : "False"};
+        case QMetaType::Int:
+        case QMetaType::LongLong: return {key, kWhole, value.toString()};
+        case QMetaType::UInt: return {key, kUnsigned, value.toString()};
+        case QMetaType::Float: return {key, kReal, storedReal(value.toFloat())};
+        case QMetaType::Double: return {key, kDouble, storedReal(value.toFloat())};
+        default: return {key, kText, value.toString()};
     }
 }
 
@@ -48,4 +48,4 @@ DataDictionary DictArray::ArrayToDict(const std::vector<DictArray>& array) {
     return dict;
 }
 
-} // namespace solvira
+}  // namespace solvira

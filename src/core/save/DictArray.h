@@ -20,4 +20,4 @@ struct DictArray {
     static DataDictionary ArrayToDict(const std::vector<DictArray>& array);
 };
 
-} // namespace solvira
+}  // namespace solvira

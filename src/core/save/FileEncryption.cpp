@@ -45,16 +45,16 @@ std::optional<QByteArray> transform(const QByteArray& input, const QString& pass
     const auto* in = reinterpret_cast<const unsigned char*>(input.constData());
     int body = 0;
     int tail = 0;
-    const bool done =
-        context &&
-        EVP_CipherInit_ex(context.get(), EVP_des_ede_ecb(), nullptr, key.data(), nullptr, static_cast<int>(direction)) &&
-        EVP_CipherUpdate(context.get(), out, &body, in, static_cast<int>(input.size())) &&
-        EVP_CipherFinal_ex(context.get(), out + body, &tail);
+    const bool done = context &&
+                      EVP_CipherInit_ex(context.get(), EVP_des_ede_ecb(), nullptr, key.data(), nullptr,
+                                        static_cast<int>(direction)) &&
+                      EVP_CipherUpdate(context.get(), out, &body, in, static_cast<int>(input.size())) &&
+                      EVP_CipherFinal_ex(context.get(), out + body, &tail);
     if (!done) return std::nullopt;
     return output.left(body + tail);
 }
 
-} // namespace
+}  // namespace
 
 QString Encrypt(const QString& strToEncrypt, const QString& strKey) {
     const auto bytes = transform(strToEncrypt.toUtf8(), strKey, Direction::Encipher);
@@ -70,7 +70,9 @@ QString Decrypt(const QString& strEncrypted, const QString& strKey) {
     return bytes ? QString::fromUtf8(*bytes) : QString(kFailure) + "The text is damaged or has another pass phrase.";
 }
 
-bool failed(const QString& result) { return result.startsWith(kFailure); }
+bool failed(const QString& result) {
+    return result.startsWith(kFailure);
+}
 
 }  // namespace FileEncryption
 }  // namespace solvira

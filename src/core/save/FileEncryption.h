@@ -21,5 +21,5 @@ QString Decrypt(const QString& strEncrypted, const QString& strKey);
 /// True when `result` is a failure text of `Encrypt` or `Decrypt`. Never write such a result to a file.
 bool failed(const QString& result);
 
-} // namespace FileEncryption
-} // namespace solvira
+}  // namespace FileEncryption
+}  // namespace solvira

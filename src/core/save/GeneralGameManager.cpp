@@ -11,8 +11,8 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Reachability.h"
-#include "engine/stage/Scenes.h"
 #include "engine/World.h"
+#include "engine/stage/Scenes.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
 
@@ -176,7 +176,8 @@ void GeneralGameManager::reconcile(const QString& userId, const Result<QByteArra
         markReconciled(userId);
         return upload();
     }
-    if (!download.ok()) return logError("Error while loading the game from storage. Reason: " + download.error().message);
+    if (!download.ok())
+        return logError("Error while loading the game from storage. Reason: " + download.error().message);
 
     std::optional<GamesWrapper> cloud = GamesWrapper::parse(QString::fromUtf8(download.value()));
     if (!cloud) {

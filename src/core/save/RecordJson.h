@@ -48,7 +48,8 @@ Json writeRecord(const T& value) {
     } else {
         Json object = Json::object();
         // The field list is shared with reading, hence not const; this visitor changes nothing.
-        storedFields(const_cast<T&>(value), [&](const char* key, const auto& field) { object[key] = writeRecord(field); });
+        storedFields(const_cast<T&>(value),
+                     [&](const char* key, const auto& field) { object[key] = writeRecord(field); });
         return object;
     }
 }

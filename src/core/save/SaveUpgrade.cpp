@@ -46,7 +46,8 @@ void patchLevels(LevelRecords<Level>& record, const GamesWrapper& save, const Le
         level.bestTime = old.GetData(keys.time + suffix, 0).toFloat();
         level.stars = old.GetData(keys.stars + suffix, 0).toInt();
         level.report = old.GetData(keys.report + suffix, {}).toString();
-        if constexpr (requires { level.bestMoves; }) level.bestMoves = old.GetData("MovimentoSoko_" + suffix, 0).toInt();
+        if constexpr (requires { level.bestMoves; })
+            level.bestMoves = old.GetData("MovimentoSoko_" + suffix, 0).toInt();
         record.store(number - 1, level);
     }
 }
@@ -117,15 +118,18 @@ void SaveUpgrade::patchCorrida() {
 }
 
 void SaveUpgrade::patchMercado() {
-    patchLevels(save_.mercado, save_, {"Mercado", "mercadoPassado", "Recorde_", "EstrelasMercado_", "MercadoRelatorio"});
+    patchLevels(save_.mercado, save_,
+                {"Mercado", "mercadoPassado", "Recorde_", "EstrelasMercado_", "MercadoRelatorio"});
 }
 
 void SaveUpgrade::patchJardim() {
-    patchLevels(save_.jardim, save_, {"Sokogarden", "faseMaisAlta", "TempoSoko_", "EstrelasSoko_", "SokogardenRelatorio"});
+    patchLevels(save_.jardim, save_,
+                {"Sokogarden", "faseMaisAlta", "TempoSoko_", "EstrelasSoko_", "SokogardenRelatorio"});
 }
 
 void SaveUpgrade::patchGatinhos() {
-    patchLevels(save_.gatinhos, save_, {"Gatinhos", "faseMaisAlta", "Recorde_", "EstrelasGatinhos_", "GatinhosRelatorio"});
+    patchLevels(save_.gatinhos, save_,
+                {"Gatinhos", "faseMaisAlta", "Recorde_", "EstrelasGatinhos_", "GatinhosRelatorio"});
 }
 
 void SaveUpgrade::patchOrigami() {

@@ -26,4 +26,4 @@ QString storedReal(float value);
 /// Reads a real written with either decimal mark.
 std::optional<float> parseStoredReal(const QString& text);
 
-} // namespace solvira
+}  // namespace solvira

@@ -101,15 +101,19 @@ TEST_F(SaveRecords, JsonKeepsItsLayoutAndValues) {
 
     EXPECT_EQ(json["jardim"]["levels"][35].dump(),
               R"({"bestTime":40.0,"bestMoves":12,"bestScore":700,"stars":2,"report":"ação"})");
-    EXPECT_EQ(json["_games"][0]["_infoSerializable"].dump(), R"([{"key":"tempo","objType":"System.Single","value":"2,5"}])");
+    EXPECT_EQ(json["_games"][0]["_infoSerializable"].dump(),
+              R"([{"key":"tempo","objType":"System.Single","value":"2,5"}])");
     EXPECT_FALSE(text.contains("pontosRound"));
     EXPECT_FALSE(json["onboarding"].contains("dirty"));
     EXPECT_EQ(GamesWrapper::parse(text).value().toJson(), text);
 }
 
 TEST_F(SaveRecords, OddFilesAreReadWithDefaults) {
-    const GamesWrapper save = GamesWrapper::parse("{\r\n" R"("gone": 1, "carteira": {"saldo": "x"}, "perfil": [],
-        "imas": {"levels": [{"stars": 2}], "highestLevel": 1e99}, "areas": {"areaZen": {"cenas": 7}}})").value();
+    const GamesWrapper save = GamesWrapper::parse(
+                                  "{\r\n"
+                                  R"("gone": 1, "carteira": {"saldo": "x"}, "perfil": [],
+        "imas": {"levels": [{"stars": 2}], "highestLevel": 1e99}, "areas": {"areaZen": {"cenas": 7}}})")
+                                  .value();
     EXPECT_EQ(save.imas.levels[0].stars, 2);
     EXPECT_EQ(save.imas.levels[35].stars, 0);
     EXPECT_EQ(save.carteira.saldo, 0);

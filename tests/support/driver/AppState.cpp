@@ -2,6 +2,7 @@
 
 #include "cloud/Cloud.h"
 #include "cloud/CloudAnalytics.h"
+#include "core/save/GeneralGameManager.h"
 #include "engine/stage/Scenes.h"
 #include "platform/NotificationJson.h"
 #include "platform/Preferences.h"
@@ -27,7 +28,7 @@ Json appState() {
     Json state;
     state["scene"] = scenes().activeName();
 
-    state["save"] = nullptr;
+    state["save"] = Json::parse(playerSave().toJson().toStdString());
 
     state["prefs"] = service<Preferences>().toJson();
 

@@ -56,9 +56,13 @@ std::vector<AreaZenData::Cena> AreaZenData::GetCenasEvento() const {
     return events;
 }
 
-void AreaZenData::LimparArea(const QString& cena, int area) { setAreaState(cena, area, kAreaLimpa); }
+void AreaZenData::LimparArea(const QString& cena, int area) {
+    setAreaState(cena, area, kAreaLimpa);
+}
 
-void AreaZenData::SalvaAreaSuja(const QString& cena, int area) { setAreaState(cena, area, kAreaSuja); }
+void AreaZenData::SalvaAreaSuja(const QString& cena, int area) {
+    setAreaState(cena, area, kAreaSuja);
+}
 
 void AreaZenData::UpdateDecoracaoCena(const QString& cena, const QString& tipoObj, int id, int nivel, int area,
                                       int possuiDecor) {
@@ -90,7 +94,9 @@ void AreaZenData::UpdateDecoracao(const QString& tipoObj, int id, int nivel) {
     dirty = true;
 }
 
-QString AreaZenData::nomeDecoracao(const QString& tipoObj, int id) { return tipoObj + ',' + QString::number(id); }
+QString AreaZenData::nomeDecoracao(const QString& tipoObj, int id) {
+    return tipoObj + ',' + QString::number(id);
+}
 
 AreaZenData::Cena* AreaZenData::setAreaState(const QString& cena, int area, int state) {
     Cena* record = GetCena(cena);
@@ -104,4 +110,4 @@ AreaZenData::Cena* AreaZenData::setAreaState(const QString& cena, int area, int 
     return record;
 }
 
-} // namespace solvira
+}  // namespace solvira

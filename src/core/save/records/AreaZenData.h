@@ -19,22 +19,22 @@ struct AreaZenData : AreaData {
     struct Cena {
         QString nomeCena;
         std::vector<int> areaPossuiDecoracao;
-        std::vector<QString> decorNaCena; ///< Per area "type,id", or empty.
+        std::vector<QString> decorNaCena;  ///< Per area "type,id", or empty.
         bool initialized = false;
-        bool evento = false; ///< The scene belongs to a seasonal event.
+        bool evento = false;  ///< The scene belongs to a seasonal event.
 
         /// Grows both lists to `totalDecoracoes` areas.
         void UpdateTotalDecoracoes(int totalDecoracoes);
     };
 
     struct Decoracao {
-        QString nome;            ///< "type,id".
-        int nivel = kNivelLimpo; ///< The highest level reached.
+        QString nome;             ///< "type,id".
+        int nivel = kNivelLimpo;  ///< The highest level reached.
     };
 
     bool hubUnlocked = false;
     RecursosData recursos;
-    bool patched = false; ///< The zen-area upgrade step has run.
+    bool patched = false;  ///< The zen-area upgrade step has run.
     std::vector<Cena> cenas;
     std::vector<Decoracao> decoracoes;
 
@@ -66,4 +66,4 @@ private:
     Cena* setAreaState(const QString& cena, int area, int state);
 };
 
-} // namespace solvira
+}  // namespace solvira

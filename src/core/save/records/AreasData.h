@@ -30,4 +30,4 @@ private:
     bool dirty_ = false;
 };
 
-} // namespace solvira
+}  // namespace solvira

@@ -13,10 +13,10 @@ constexpr std::size_t kScoresKept = 7;
 
 DadosTreinoData::Skill DadosTreinoData::skill(Habilidades habilidade) {
     switch (habilidade) {
-    case Habilidades::Atencao: return {atencao, diasAtrasAten, diasAtrasAtenDate};
-    case Habilidades::Memoria: return {memoria, diasAtrasMem, diasAtrasMemDate};
-    case Habilidades::Velocidade: return {velocidade, diasAtrasVel, diasAtrasVelDate};
-    default: return {raciocinio, diasAtrasRac, diasAtrasRacDate};
+        case Habilidades::Atencao: return {atencao, diasAtrasAten, diasAtrasAtenDate};
+        case Habilidades::Memoria: return {memoria, diasAtrasMem, diasAtrasMemDate};
+        case Habilidades::Velocidade: return {velocidade, diasAtrasVel, diasAtrasVelDate};
+        default: return {raciocinio, diasAtrasRac, diasAtrasRacDate};
     }
 }
 
@@ -32,4 +32,4 @@ void DadosTreinoData::SalvarPontuacaoTreino(Habilidades habilidade, float pontua
     best = std::max(best, pontuacao);
 }
 
-} // namespace solvira
+}  // namespace solvira

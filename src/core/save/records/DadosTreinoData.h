@@ -31,4 +31,4 @@ struct DadosTreinoData {
     void SalvarPontuacaoTreino(Habilidades habilidade, float pontuacao);
 };
 
-} // namespace solvira
+}  // namespace solvira

@@ -24,6 +24,8 @@ QDateTime GameData::parseData(const QString& text) {
     return date.isValid() ? date : QDate(1, 1, 1).startOfDay();
 }
 
-QString GameData::dateToString(const QDateTime& date) { return date.toString(kStampFormat); }
+QString GameData::dateToString(const QDateTime& date) {
+    return date.toString(kStampFormat);
+}
 
-} // namespace solvira
+}  // namespace solvira

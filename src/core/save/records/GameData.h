@@ -30,4 +30,4 @@ struct GameData {
     static QString dateToString(const QDateTime& date);
 };
 
-} // namespace solvira
+}  // namespace solvira

@@ -22,4 +22,4 @@ bool GameRecord::checkIndex(int index) {
     return valid;
 }
 
-} // namespace solvira
+}  // namespace solvira

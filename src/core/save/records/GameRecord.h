@@ -30,7 +30,8 @@ protected:
 };
 
 /// A game's record with one `Level` per level. A level never played holds default values.
-template <class Level> struct LevelRecords : GameRecord {
+template <class Level>
+struct LevelRecords : GameRecord {
     std::array<Level, kLevels> levels{};
 
     /// The level at `index` (level number - 1); default values outside the table.
@@ -45,4 +46,4 @@ template <class Level> struct LevelRecords : GameRecord {
     }
 };
 
-} // namespace solvira
+}  // namespace solvira

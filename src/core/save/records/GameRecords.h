@@ -74,4 +74,4 @@ using OrigamiGameData = TimedGameData;
 using ImasGameData = ScoredGameData;
 using ContadorGameData = ScoredGameData;
 
-} // namespace solvira
+}  // namespace solvira

@@ -15,4 +15,4 @@ void HumorData::AddHumor(int escolha) {
     days += today + QString("%1/%2,").arg(escolha).arg(now.toString("HH:mm"));
 }
 
-} // namespace solvira
+}  // namespace solvira

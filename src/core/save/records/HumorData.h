@@ -8,8 +8,8 @@ namespace solvira {
 
 /// One month of moods.
 struct HumorStruct {
-    QString mes;        ///< "MM/yy".
-    QString humorSalvo; ///< One "day-choice/HH:mm," per recorded day.
+    QString mes;         ///< "MM/yy".
+    QString humorSalvo;  ///< One "day-choice/HH:mm," per recorded day.
 };
 
 /// The mood log.
@@ -21,4 +21,4 @@ struct HumorData {
     void AddHumor(int escolha);
 };
 
-} // namespace solvira
+}  // namespace solvira

@@ -16,4 +16,4 @@ struct MoedasData {
     void RemoveSaldo(int valor) { SetData(saldo - valor); }
 };
 
-} // namespace solvira
+}  // namespace solvira

@@ -6,11 +6,11 @@ namespace solvira {
 struct OnboardingState {
     int onBoardingJardim = 0;
     int onBoardingGatos = 0;
-    bool jaFezOnboarding = false;           ///< The first run is over.
-    bool segundoAcesso = false;             ///< The second-access questions are due at the next start.
-    int stepNumber = 0;                     ///< Where an interrupted first run resumes.
-    bool politica = false;                  ///< The privacy policy was accepted.
-    bool onBoardingResourceReceive = false; ///< The first daily gift was taken.
+    bool jaFezOnboarding = false;            ///< The first run is over.
+    bool segundoAcesso = false;              ///< The second-access questions are due at the next start.
+    int stepNumber = 0;                      ///< Where an interrupted first run resumes.
+    bool politica = false;                   ///< The privacy policy was accepted.
+    bool onBoardingResourceReceive = false;  ///< The first daily gift was taken.
 
     bool operator==(const OnboardingState&) const = default;
 };
@@ -24,4 +24,4 @@ private:
     OnboardingState saved_;
 };
 
-} // namespace solvira
+}  // namespace solvira

@@ -28,4 +28,4 @@ void PersonagemData::copyFromPreferences() {
              prefs.getInt("oculos"), prefs.getInt("AcCabeca"), prefs.getInt("sapatos")});
 }
 
-} // namespace solvira
+}  // namespace solvira

@@ -36,4 +36,4 @@ struct PersonagemData {
     void copyFromPreferences();
 };
 
-} // namespace solvira
+}  // namespace solvira

@@ -4,7 +4,7 @@ namespace solvira {
 
 /// The player's profile.
 struct PlayerData {
-    int idade = 0; ///< Estimated age; 0 until an age group is chosen.
+    int idade = 0;  ///< Estimated age; 0 until an age group is chosen.
     bool dirty = false;
 
     void SetAge(int newAge) {
@@ -13,4 +13,4 @@ struct PlayerData {
     }
 };
 
-} // namespace solvira
+}  // namespace solvira

@@ -9,7 +9,9 @@ int RecursosData::quantidade(int recurso) const {
     return recurso >= 0 && recurso < std::ssize(recursos) ? recursos[recurso] : 0;
 }
 
-void RecursosData::fixListSize(int size) { padTo(recursos, size + 1); }
+void RecursosData::fixListSize(int size) {
+    padTo(recursos, size + 1);
+}
 
 void RecursosData::SetRecurso(int recurso, int total) {
     if (recurso < 0) {
@@ -21,4 +23,4 @@ void RecursosData::SetRecurso(int recurso, int total) {
     dirty = true;
 }
 
-} // namespace solvira
+}  // namespace solvira

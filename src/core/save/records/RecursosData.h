@@ -8,7 +8,7 @@ namespace solvira {
 struct RecursosData {
     std::vector<int> recursos;
     bool dirty = false;
-    bool patched = false; ///< The resources upgrade step has run.
+    bool patched = false;  ///< The resources upgrade step has run.
 
     /// The stock of a kind; 0 when the list does not reach it.
     int quantidade(int recurso) const;
@@ -21,4 +21,4 @@ struct RecursosData {
     void UsaRecurso(int recurso, int amount) { AddRecurso(recurso, -amount); }
 };
 
-} // namespace solvira
+}  // namespace solvira

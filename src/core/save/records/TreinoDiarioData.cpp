@@ -17,4 +17,4 @@ void TreinoDiarioData::AddDia(int valor) {
     if (!days.split(',').contains(day)) days += day + ',';
 }
 
-} // namespace solvira
+}  // namespace solvira

@@ -9,8 +9,8 @@ namespace solvira {
 
 /// One month of the played-days calendar.
 struct TreinoStruct {
-    QString mes;       ///< "MM/yy".
-    QString diaJogado; ///< One "day," per played day.
+    QString mes;        ///< "MM/yy".
+    QString diaJogado;  ///< One "day," per played day.
 };
 
 /// The daily program. Whoever writes a field also sets `dirty`. Dates are read and written through StoredText.h.
@@ -29,7 +29,7 @@ struct TreinoDiarioData {
     std::vector<int> progressoDesafio;
     int desafioAberto = 0;
     int desafioId = 0;
-    std::map<QString, int> pontosRound; ///< Not written to the file.
+    std::map<QString, int> pontosRound;  ///< Not written to the file.
     std::vector<int> treinoPontuacao;
     QString ultimoDiaDesafios;
     QString ultimaDataJogada;
@@ -47,4 +47,4 @@ struct TreinoDiarioData {
     void AddDia(int valor = 1);
 };
 
-} // namespace solvira
+}  // namespace solvira
