@@ -58,7 +58,6 @@ void FirebaseAccountsHandler::onAwake() {
     if (*instance_) return destroy();
     *instance_ = this;
     rawNonce_ = Ruvo::Support::GenerateRandomString(kNonceLength);
-    noteAccount();
 }
 
 void FirebaseAccountsHandler::onEnable() {
@@ -78,7 +77,8 @@ Routine FirebaseAccountsHandler::initializeFirebaseAsync() {
     } else {
         logError("Could not resolve all Firebase dependencies: " + check.result().error().message);
     }
-    // The save began loading when its manager was made, and the signed-in account is known from the start.
+    noteAccount();
+    // The save itself began loading when its manager was made.
     OnLoadData();
     initialized_ = true;
     OnFirebaseInit();

@@ -131,11 +131,7 @@ void GeneralGameManager::loadData() {
     cloudLoad_.stop();
     reconciledUser_.clear();
     const bool deviceIsNew = fileIsCurrent && readDeviceCopy();
-    if (const QString userId = reachableUser(); userId.isEmpty()) {
-        loadedData = true;
-    } else {
-        cloudLoad_ = startRoutine(loadCloudCopy(userId, deviceIsNew));
-    }
+    cloudLoad_ = startRoutine(loadCloudCopy(deviceIsNew));
 }
 
 bool GeneralGameManager::hasUnsavedChanges() const {
@@ -160,12 +156,14 @@ bool GeneralGameManager::readDeviceCopy() {
     return true;
 }
 
-Routine GeneralGameManager::loadCloudCopy(QString userId, bool deviceIsNew) {
-    const Task<QByteArray> download = service<Cloud>().files().download(cloudPath(userId));
-    co_await nextFrame();
-    co_await until([&] { return download.isDone(); });
-    cloudLoad_ = {};
-    reconcile(userId, download.result(), deviceIsNew);
+Routine GeneralGameManager::loadCloudCopy(bool deviceIsNew) {
+    // At start-up it is not yet known who is signed in.
+    co_await until([] { return FirebaseAccountsHandler::auth().restored().isDone(); });
+    if (const QString userId = reachableUser(); !userId.isEmpty()) {
+        const Task<QByteArray> download = service<Cloud>().files().download(cloudPath(userId));
+        co_await until([&] { return download.isDone(); });
+        reconcile(userId, download.result(), deviceIsNew);
+    }
     loadedData = true;
 }
 

@@ -24,7 +24,7 @@ public:
 
     /// Every load replaces its contents: keep no record, pointer or copy of it across frames.
     GamesWrapper gameData;
-    /// False while the game waits for the signed-in player's cloud copy.
+    /// False while `gameData` is only the device's copy, and a signed-in player's cloud copy may yet replace it.
     bool loadedData = false;
     /// The Facebook user id of the signed-in account, or empty.
     QString fbID;
@@ -55,7 +55,7 @@ private:
     bool write(GamesWrapper save);
     bool stampAndWrite(const QString& version);
     bool readDeviceCopy();
-    Routine loadCloudCopy(QString userId, bool deviceIsNew);
+    Routine loadCloudCopy(bool deviceIsNew);
     void reconcile(const QString& userId, const Result<QByteArray>& download, bool deviceIsNew);
     void takeCloudCopy(const QString& userId, GamesWrapper cloud);
     void markReconciled(const QString& userId);
