@@ -172,7 +172,9 @@ void GeneralGameManager::reconcile(const QString& userId, const Result<QByteArra
     if (download.failedWith(CloudError::Code::NotFound)) {
         logWarning("No previous game saved on this account, using the one on the device.");
         markReconciled(userId);
-        return upload();
+        // A new account gets its backup at once, if that is one that could be restored.
+        if (!gameData.games.empty()) upload();
+        return;
     }
     if (!download.ok())
         return logError("Error while loading the game from storage. Reason: " + download.error().message);

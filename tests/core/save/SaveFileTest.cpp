@@ -59,6 +59,7 @@ protected:
 };
 
 TEST_F(SaveOnDevice, TheFirstStartWritesAnUpgradedSave) {
+    driver().frame();
     EXPECT_TRUE(manager().loadedData);
     const GamesWrapper save = stored();
     EXPECT_FALSE(save.dirty()) << "no upgrade step is left to run";

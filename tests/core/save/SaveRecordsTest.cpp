@@ -149,7 +149,7 @@ TEST_F(SaveRecords, TodaysUpgradeStepsRunOnce) {
 
 TEST_F(SaveRecords, EarlyVersionsCarryLegacyRecordsAndPreferencesOver) {
     GamesWrapper save;
-    save.getGame("Sokogarden").info = {{"faseMaisAlta", 99}, {"TempoSoko_2", 31}, {"MovimentoSoko_2", 14}};
+    save.getGame("Sokogarden").info = {{"faseMaisAlta", 3}, {"TempoSoko_2", 31}, {"MovimentoSoko_2", 14}};
     save.getGame("geral").info = {{"saldo_moedas", 17}};
     Preferences& prefs = service<Preferences>();
     prefs.setText("desafio_nivel1", "medio");
