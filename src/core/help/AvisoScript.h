@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// A warning that goes away after `timeMax` seconds, or at a tap once half of that has passed.
-class AvisoScript : public Component {
+class AvisoScript : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(QString, texto)

@@ -6,7 +6,7 @@
 namespace solvira {
 
 /// The house's edit control: hidden while paused, disabled during the help.
-class CasaTutorialScript : public Component {
+class CasaTutorialScript : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(bool, editIcon, true)

@@ -6,7 +6,7 @@
 namespace solvira {
 
 /// The help state of a game or activity. It stops nothing itself: listeners of helpAtivo do.
-class HelpScript : public Component {
+class HelpScript : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// Scenes bind to this whatever they show during the help.

@@ -7,7 +7,7 @@
 namespace solvira {
 
 /// The FAQ screen.
-class MenuHelp : public Component {
+class MenuHelp : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// `{nomeCategoria, perguntas: [{pergunta, resposta, possuiBotao}]}` in display order; filled when first shown.

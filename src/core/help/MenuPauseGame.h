@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// Stops the game's time while its panel is shown.
-class MenuPauseGame : public Component {
+class MenuPauseGame : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
 

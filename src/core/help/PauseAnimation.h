@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// Lets an animation freeze itself: it binds its speed, or `paused`, to `speed`.
-class PauseAnimation : public Component {
+class PauseAnimation : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(double, speed, 1)

@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// The pause state of a game or activity. It stops nothing itself: listeners of MyPause do, and MenuPauseGame.
-class PauseScript : public Component {
+class PauseScript : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// Scenes bind to this whatever they hide while paused.

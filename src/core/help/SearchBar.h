@@ -7,7 +7,7 @@
 namespace solvira {
 
 /// The FAQ's search.
-class SearchBar : public Component {
+class SearchBar : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// The phrase keys of the questions that the search leaves out.

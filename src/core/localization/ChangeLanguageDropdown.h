@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// The language choice of the options. Option 0 is English and option 1 Portuguese, unless `switched`.
-class ChangeLanguageDropdown : public Component {
+class ChangeLanguageDropdown : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(bool, switched, false)

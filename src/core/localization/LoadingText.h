@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// Spells the loading text into `text` one letter at a time, over and over.
-class LoadingText : public Component {
+class LoadingText : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(double, time, 0.2)

@@ -7,7 +7,7 @@
 namespace solvira {
 
 /// Starts the Zorvela table, and refreshes the labels below its item on request.
-class ZorvelaInitExample : public Component {
+class ZorvelaInitExample : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     REF(QQuickItem, textObjectsParent)

@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// Keeps `text` equal to a string of the Zorvela table, for a label to bind to.
-class ZorvelaTextComponent : public Component {
+class ZorvelaTextComponent : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(QString, classToCall)

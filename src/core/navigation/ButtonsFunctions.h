@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// What the menu buttons do: quit, restart the level, announce a pause, and open the contact and social pages.
-class ButtonsFunctions : public Component {
+class ButtonsFunctions : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
 

@@ -6,7 +6,7 @@
 namespace solvira {
 
 /// Remembers its scene as the last place visited when the scene ends.
-class ChangeGameID : public Component {
+class ChangeGameID : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(QString, gameID)

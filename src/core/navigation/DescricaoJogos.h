@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// A game's description scene. It shows the row of data/descriptions/games.json that has the scene's name.
-class DescricaoJogos : public Component {
+class DescricaoJogos : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// Phrase keys.

@@ -6,7 +6,7 @@
 namespace solvira {
 
 /// Loads a scene at once when its object is tapped.
-class SimpleLoadLevel : public Component {
+class SimpleLoadLevel : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(QString, levelName)

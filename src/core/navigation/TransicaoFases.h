@@ -10,7 +10,7 @@ struct SceneLoad;
 void goToScene(const QString& nameScene);
 
 /// The scene change with a fade. Transicao.qml draws it, and every AppScene has one.
-class TransicaoFases : public Component {
+class TransicaoFases : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// The curtain closes, and calls mudaDeFase when it is shut.

@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// Replays the hub's introduction.
-class VerTutorialHub : public Component {
+class VerTutorialHub : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// The scene changes that buttons ask for, among them the way into and out of the day's training game.
-class changeSceneButton : public Component {
+class changeSceneButton : public solvira::Component {
     Q_OBJECT
     QML_NAMED_ELEMENT(ChangeSceneButton)
 

@@ -6,7 +6,7 @@
 namespace solvira {
 
 /// The gate in front of the scenes that use the camera.
-class CamPermission : public Component {
+class CamPermission : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// Gets the message "Aviso1" when the permission is missing; its block explains, then calls PedirPermissao.

@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// Soon after its scene opens, explains why the player's pictures are needed, unless that is already allowed.
-class VerificaPermissao : public Component {
+class VerificaPermissao : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// The explanation is on show.

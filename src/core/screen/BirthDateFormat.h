@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// Puts the slashes into a day/month/year date as it is typed: `onEdited: text = mask.format(text)`.
-class BirthDateFormat : public Component {
+class BirthDateFormat : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// The length of the field's text before the edit; set it when the field is filled by other means.

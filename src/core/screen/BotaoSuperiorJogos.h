@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// Slides a button of a game's top bar to its place; the button binds its outer edge to `x`.
-class BotaoSuperiorJogos : public Component {
+class BotaoSuperiorJogos : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
 

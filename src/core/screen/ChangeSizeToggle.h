@@ -7,7 +7,7 @@
 namespace solvira {
 
 /// Grows and moves a set of items, which add `growth` to their scale and `offset` to their position.
-class ChangeSizeToggle : public Component {
+class ChangeSizeToggle : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(double, sizeDifference)

@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// A launcher tile for a game delivered apart: a folder under data/ with a scenes.json of its own.
-class GameLauncherHandler : public Component {
+class GameLauncherHandler : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
 

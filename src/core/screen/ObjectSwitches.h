@@ -8,7 +8,7 @@
 namespace solvira {
 
 /// Hides its own item, on request or some time after it starts.
-class Desativar : public Component {
+class Desativar : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(bool, desativaComTempo, false)
@@ -22,7 +22,7 @@ protected:
 };
 
 /// Shows a menu at a flowchart's call.
-class AtivaFlowMenu : public Component {
+class AtivaFlowMenu : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     REF(QQuickItem, menuFlow)
@@ -32,7 +32,7 @@ public:
 };
 
 /// Shows and hides a list of items together.
-class AtivarDesativarOutroObj : public Component {
+class AtivarDesativarOutroObj : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlListProperty<QQuickItem> objeto READ objeto)

@@ -7,7 +7,7 @@
 namespace solvira {
 
 /// Arranges elements on a circle around its item's origin. Radii are in whatever unit the scene scales them by.
-class RadialUICreator : public Component {
+class RadialUICreator : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// The circle grows with the number of elements beyond three.

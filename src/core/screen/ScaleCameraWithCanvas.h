@@ -7,7 +7,7 @@
 namespace solvira {
 
 /// Fits a camera to tall screens, and can make it follow an item. The camera binds to `size` and `position`.
-class ScaleCameraWithCanvas : public Component {
+class ScaleCameraWithCanvas : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(QSize, defaultResolution, 1080, 1920)

@@ -8,7 +8,7 @@ namespace solvira {
 
 /// The scene's screenshot maker; every AppScene has one. Set `*picture`, wait until it is clear, then test
 /// `*succeeded`.
-class GeneratePrintscreen : public Component {
+class GeneratePrintscreen : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// When set, only what lies inside this item is captured.

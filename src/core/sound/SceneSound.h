@@ -7,7 +7,7 @@
 namespace solvira {
 
 /// A scene's music and effect table, which it hands to MusicContinues when it opens.
-class SceneSound : public Component {
+class SceneSound : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(QString, music)

@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// The three sound switches of the options. A switch that is on means that its channel is audible.
-class SoundControl_Casa : public Component {
+class SoundControl_Casa : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(bool, musicaOffToggle, true)

@@ -6,7 +6,7 @@
 namespace solvira {
 
 /// Lets a button or an animation play an entry of the scene's effect table.
-class somButton : public Component {
+class somButton : public solvira::Component {
     Q_OBJECT
     QML_NAMED_ELEMENT(SomButton)
     STATE(int, somBotao)
@@ -20,7 +20,7 @@ public:
 };
 
 /// Lets an animation play a random effect from `min` up to but not including `max`.
-class AnimationSound : public Component {
+class AnimationSound : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(int, min)
@@ -33,7 +33,7 @@ public:
 };
 
 /// Declared in a button, plays `soundNumber` at each of its clicks.
-class AssignSoundManager : public Component {
+class AssignSoundManager : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(int, soundNumber)
@@ -46,7 +46,7 @@ private:
 };
 
 /// Declared in a slider or a toggle, reports its changes under the channel number `qual`; a toggle reports 0.
-class Slider_SoundControl : public Component {
+class Slider_SoundControl : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(int, qual)

@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Layouts
+import Solvira.Core
+import Solvira.Ui
+
+// The options, as a full page. Features add their own cards as `sections`.
+Page {
+    id: panel
+
+    property alias sections: extraSections.data
+
+    objectName: "optionsPanel"
+    titlePhrase: "Opcoes/Titulo"
+
+    ScrollView {
+        anchors.fill: parent
+
+        SoundSection {}
+        Card {
+            Dropdown {
+                objectName: "languageDropdown"
+                phrase: "Opcoes/Idioma"
+                // Each language goes by its own name, so that it can be found from the other.
+                options: ["Português", "English"]
+                currentIndex: language.currentIndex
+                onActivated: index => language.EscolhaDropDown(index)
+
+                ChangeLanguageDropdown { id: language; switched: true }
+            }
+        }
+        ColumnLayout {
+            id: extraSections
+            visible: children.length > 0
+            spacing: Theme.gap
+        }
+        AboutSection {}
+    }
+}
