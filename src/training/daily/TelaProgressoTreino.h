@@ -1,0 +1,31 @@
+#pragma once
+
+#include "training/daily/ChallengeType.h"
+#include "training/daily/TrainingScreen.h"
+
+namespace solvira {
+
+/// Shows after a training round how many rounds of the challenge are done.
+class TelaProgressoTreino : public TrainingScreen {
+    Q_OBJECT
+    QML_ELEMENT
+    STATE(int, rodadasPorLinha, 3)
+    STATE(int, roundsCompletos)
+    STATE(int, totalRounds)
+    /// How many icons carry their done mark; the latest round gets its own a moment later.
+    STATE(int, marked)
+    STATE(QString, icon)
+
+public:
+    /// Does nothing once the end-of-training screen has taken over.
+    void MostraRounds(ChallengeType jogo, int done, int total);
+    /// Goes on to the next round.
+    Q_INVOKABLE void ProximaCena();
+
+private:
+    void AtivaUltimaBolinha();
+
+    bool leaving_ = false;
+};
+
+}  // namespace solvira
