@@ -38,8 +38,6 @@ public:
 
     /// The first slot that holds this game or activity ("Rostos"), or null.
     DaySlot* slotOf(const QString& gameName);
-    /// The slot that the player entered to train, or null; of several, the last.
-    const DaySlot* slotInTraining() const;
     /// Marks the slot as entered, so that its game runs in training and can be replayed.
     void enterChallenge(int slot);
 
@@ -59,6 +57,8 @@ public:
     /// Adds the game's training score to the history of its skill.
     void SalvarPontuacaoTreino(const QString& gameName);
 
+    /// The name of the challenge that the last counted round finished.
+    QString lastFinishedGame() const;
     /// Closes the challenge that the last counted round finished.
     void CompletaDesafioChallenge();
     /// Closes a challenge, and the day with the last one. An unknown slot is logged and ignored.
@@ -84,7 +84,6 @@ public:
     bool terminouTreino = false;
 
 protected:
-    void onAwake() override;
     void onEnable() override;
     void onUpdate(double delta) override;
     void onFocusChanged(bool hasFocus) override;
@@ -93,7 +92,8 @@ protected:
 
 private:
     void loadTrainingLevels();
-    void startNewDay(bool playedYesterday);
+    void startNewDay(bool diaAnteriorCompleto);
+    void VerificaUltimaJogada();
     void PegaDiasPassados();
     void stampLastPlayed();
     void sendEvent(const QString& name, DataDictionary parameters) const;

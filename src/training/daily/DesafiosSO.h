@@ -9,6 +9,9 @@
 
 namespace solvira {
 
+/// The first run plays the first two rows of the table.
+inline constexpr int kFirstRunChallenges = 2;
+
 /// Rounds needed to finish a challenge, by band.
 struct Rounds {
     double facil = 0;
@@ -47,6 +50,7 @@ struct DesafiosSO {
     std::vector<DesafiosClass> desafios;
     int minRecompensaMoedasTreino = 0;
     int maxRecompensaMoedasTreino = 0;
+    DesafiosClass blankRow;  ///< fills the slots that the first run leaves empty
 
     static DesafiosSO& instance();
 

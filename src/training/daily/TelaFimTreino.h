@@ -8,9 +8,8 @@ namespace solvira {
 class TelaFimTreino : public TrainingScreen {
     Q_OBJECT
     QML_ELEMENT
-    /// The phrase key of the trained skill.
-    STATE(QString, textoTreino)
-    STATE(QString, skillPicture)
+    /// The trained skill, as a value of `Habilidades`.
+    STATE(int, habilidade)
     STATE(double, textoPontos)
     STATE(bool, infosNovoRecorde)
     STATE(double, textoRecordeAntigo)
@@ -30,10 +29,9 @@ public:
     void mostrarInfos(const QString& treino, double pontos, int recompensa, double recordeAntigo, bool novoRecorde);
     /// Pays the reward and closes the challenge, once per showing.
     void coletarRecompensas();
-    int totalMoedasAtuais() const { return totalMoedasAntigo + proximaRecompensa; }
 
     Q_INVOKABLE void abrirPresentes();
-    /// Collects without the gift and returns to the hub.
+    /// Collects without the gift.
     Q_INVOKABLE void ClicouFechar();
     /// Gives up the reward and plays the challenge again from its first round.
     Q_INVOKABLE void RefazerDesafio();

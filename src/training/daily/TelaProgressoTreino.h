@@ -22,8 +22,11 @@ public:
     /// Goes on to the next round.
     Q_INVOKABLE void ProximaCena();
 
+    /// The game should load its next scene.
+    Q_SIGNAL void nextRound();
+
 private:
-    void AtivaUltimaBolinha();
+    void AtivaUltimaBolinha() { marked = *roundsCompletos; }
 
     bool leaving_ = false;
 };

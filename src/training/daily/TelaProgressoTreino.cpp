@@ -1,0 +1,31 @@
+#include "training/daily/TelaProgressoTreino.h"
+
+#include "core/menu/FirstRun.h"
+#include "training/daily/DesafiosSO.h"
+#include "training/daily/TelaFimTreino.h"
+
+namespace solvira {
+namespace {
+
+constexpr double kLatestMarkDelay = 0.5;
+constexpr double kFirstRunStay = 2;
+
+}  // namespace
+
+void TelaProgressoTreino::MostraRounds(ChallengeType jogo, int done, int total) {
+    if (TelaFimTreino::isActiveInScene()) return;
+    const DesafiosClass* row = DesafiosSO::instance().find(jogo);
+    icon = row ? row->icon : QString();
+    roundsCompletos = done;
+    totalRounds = total;
+    marked = std::max(done - 1, 0);
+    show();
+    invokeAfter(kLatestMarkDelay, [this] { AtivaUltimaBolinha(); });
+    if (FirstRun::running()) invokeAfter(kFirstRunStay, [this] { ProximaCena(); });
+}
+
+void TelaProgressoTreino::ProximaCena() {
+    if (!std::exchange(leaving_, true)) Q_EMIT nextRound();
+}
+
+}  // namespace solvira

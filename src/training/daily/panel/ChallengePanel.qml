@@ -1,0 +1,129 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Solvira.Engine
+import Solvira.Training
+import Solvira.Ui
+
+// The hub's page of the day's challenges: progress, the three games, the streak, and a tutorial at the first visit.
+// Show it with `visible`, and hide it on `closed`. Children go in the column above the challenges.
+Item {
+    id: panel
+
+    default property alias notices: noticeColumn.data
+    property alias trailing: page.trailing
+    readonly property alias tutorial: tutorial
+    readonly property int markCount: 7
+
+    signal closed
+
+    anchors.fill: parent
+    data: [
+        DayProgress { id: progress },
+        MostrarDesafiosDiario { id: view; onClosed: panel.closed() },
+        DesafioDiarioTutorial { id: tutorial; flowchart: guide },
+        Flowchart {
+            id: guide
+
+            Block {
+                message: "AtivouDesafios"
+
+                Call { onRun: tutorial.activeBtns(false) }
+                Call { onRun: tutorial.desactiveChallengesBtn(false) }
+                Say { phrase: "Desafios/Tutorial/Jogos"; target: challenges }
+                Say { phrase: "Desafios/Tutorial/Progresso"; target: progressCard }
+                Call { onRun: tutorial.showCheck(true) }
+                Say { phrase: "Desafios/Tutorial/Sequencia"; target: streakCard }
+                Call { onRun: tutorial.showCheck(false) }
+                Say { phrase: "Desafios/Tutorial/Comecar"; target: challenges }
+                Call { onRun: tutorial.jumpTutorial() }
+            }
+        },
+        Page {
+            id: page
+            titlePhrase: "Desafios/Titulo"
+            onBack: if (tutorial.backBtn) view.closeAnim()
+
+            ScrollView {
+                anchors.fill: parent
+
+                ColumnLayout {
+                    id: noticeColumn
+                    visible: children.length > 0
+                    spacing: Theme.gap
+                }
+                ColumnLayout {
+                    id: challenges
+                    spacing: 24
+
+                    Repeater {
+                        model: progress.total
+
+                        ChallengeCard {
+                            required property int index
+
+                            slotNum: index
+                            playable: tutorial.bntsChalleng
+                        }
+                    }
+                }
+                Card {
+                    id: progressCard
+                    padding: Theme.gap
+                    spacing: Theme.gapSmall
+
+                    RowLayout {
+                        BodyText { phrase: "Desafios/Progresso"; font.bold: true }
+                        HeadingText {
+                            objectName: "porcentagemProgressoText"
+                            Layout.fillWidth: false
+                            text: progress.percentage + "%"
+                            color: Theme.primary
+                        }
+                    }
+                    ProgressBar { value: progress.total > 0 ? progress.finished / progress.total : 0 }
+                    NextChallengeCountdown { visible: progress.complete }
+                }
+                Card {
+                    id: streakCard
+                    padding: Theme.gap
+                    spacing: Theme.gapSmall
+
+                    BodyText {
+                        text: Tr.text("Desafios/Sequencia").arg(view.diasEmSequencia)
+                        font.bold: true
+                    }
+                    Row {
+                        Layout.alignment: Qt.AlignHCenter
+                        spacing: 30
+
+                        Repeater {
+                            model: panel.markCount
+
+                            DayMark {
+                                required property int index
+
+                                done: tutorial.checks || index < view.diasEmSequencia
+                            }
+                        }
+                    }
+                }
+            }
+        },
+        Spotlight { target: guide.speaking ? guide.target : null },
+        DialogueBox {
+            flowchart: guide
+            atTop: guide.target !== challenges
+            skippable: true
+            onSkipped: tutorial.jumpTutorial()
+        },
+        SequentialAnimation {
+            running: view.closing
+
+            NumberAnimation { target: panel; property: "opacity"; to: 0; duration: Theme.quick }
+            PropertyAction { target: panel; property: "opacity"; value: 1 }
+            ScriptAction { script: view.desactiveObject() }
+        }
+    ]
+}

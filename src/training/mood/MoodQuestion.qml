@@ -1,0 +1,72 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Solvira.Training
+import Solvira.Ui
+
+// The daily mood question and the message that follows it. Declare it as a child of the hub's root.
+Item {
+    id: question
+
+    // The hub tutorial's flowchart.
+    property alias flowchart: arousal.flowchart
+    readonly property bool showing: arousal.arousalScale || arousal.popupMessage
+
+    // The question is over or was not due.
+    signal finished
+
+    anchors.fill: parent
+    z: Theme.popupZ
+
+    Arousal { id: arousal; onTutorial: question.finished() }
+    Lazy {
+        anchors.fill: parent
+        active: arousal.arousalScale
+        sourceComponent: ModalPopup {
+            shown: true
+            titlePhrase: "Arousal/Pergunta"
+            spacing: 20
+            onDismissed: arousal.SkipAnswer()
+            buttons: [
+                PrimaryButton {
+                    objectName: "moodConfirm"
+                    phrase: "Acoes/Confirmar"
+                    enabled: arousal.chosen > 0
+                    onClicked: arousal.ArousalChooseToggle()
+                },
+                SecondaryButton {
+                    objectName: "moodSkip"
+                    phrase: "Acoes/Pular"
+                    compact: true
+                    onClicked: arousal.SkipAnswer()
+                }
+            ]
+
+            Repeater {
+                model: arousal.toggles
+
+                ChoiceButton {
+                    required property var modelData
+
+                    objectName: "mood" + modelData.mood
+                    Layout.preferredHeight: 172
+                    horizontal: true
+                    phrase: modelData.phrase
+                    picture: modelData.picture
+                    pictureSize: 124
+                    selected: arousal.chosen === modelData.mood
+                    onClicked: arousal.chosen = modelData.mood
+                }
+            }
+            MoodToggle {}
+        }
+    }
+    MessagePopup {
+        objectName: "moodMessage"
+        shown: arousal.popupMessage
+        picture: arousal.messagePicture
+        text: arousal.mensagemTxt
+        onDismissed: arousal.FecharPopup()
+    }
+}

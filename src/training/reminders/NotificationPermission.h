@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "training/reminders/NotificationManager.h"
+
+namespace solvira {
+
+/// Renews the reminders when its scene starts, which keeps pushing the come-back reminder ahead.
+class NotificationPermission : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void onStart() override { startRoutine(NotificationManager::RenewNotifications()); }
+};
+
+}  // namespace solvira

@@ -1,0 +1,85 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Solvira.Training
+import Solvira.Ui
+
+// The overall score and each skill's latest score, against their records.
+ScrollView {
+    id: view
+
+    required property RelatorioHabilidades report
+
+    Card {
+        visible: !view.report.hasScores
+
+        EmptyState {
+            picture: "reports/art/vazio"
+            titlePhrase: "Relatorio/SemTreino"
+            phrase: "Relatorio/SemTreinoTexto"
+        }
+    }
+    Card {
+        visible: view.report.hasScores
+        color: Theme.primarySoft
+        padding: Theme.gap
+        spacing: 0
+
+        RowLayout {
+            HeadingText { phrase: "Relatorio/Geral" }
+            ScoreText {
+                objectName: "ptsGeralText"
+                score: view.report.geral.pontuacao ?? 0
+                font.pixelSize: Theme.displaySize
+            }
+        }
+        RecordBar {
+            pontuacao: view.report.geral.pontuacao ?? 0
+            recorde: view.report.geral.recorde ?? 0
+            estrelaRecorde: view.report.geral.estrelaRecorde ?? 0
+            maximum: view.report.pontuacaoMaxima
+        }
+    }
+    PrimaryButton {
+        objectName: "weekButton"
+        phrase: "Relatorio/VerSemana"
+        glyph: "date_range"
+        compact: true
+        onClicked: view.report.progressoSemanal = true
+    }
+    Repeater {
+        model: view.report.habilidades
+
+        Card {
+            id: card
+
+            required property var modelData
+
+            padding: Theme.gap
+            spacing: 0
+
+            SkillHeading {
+                id: heading
+                habilidade: card.modelData.habilidade
+
+                ScoreText { score: card.modelData.pontuacao }
+            }
+            RecordBar {
+                pontuacao: card.modelData.pontuacao
+                recorde: card.modelData.recorde
+                estrelaRecorde: card.modelData.estrelaRecorde
+                maximum: view.report.pontuacaoMaxima
+                accent: heading.accent
+            }
+        }
+    }
+    SecondaryButton {
+        objectName: "btnCiencia"
+        phrase: "Ciencia/Titulo"
+        glyph: "psychology"
+        compact: true
+        onClicked: view.report.EventTransitionAnalitics()
+    }
+    Card { MoodToggle {} }
+}
