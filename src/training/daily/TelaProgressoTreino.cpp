@@ -3,6 +3,7 @@
 #include "core/menu/FirstRun.h"
 #include "training/daily/DesafiosSO.h"
 #include "training/daily/TelaFimTreino.h"
+#include "training/level/ManagerBase.h"
 
 namespace solvira {
 namespace {
@@ -25,7 +26,8 @@ void TelaProgressoTreino::MostraRounds(ChallengeType jogo, int done, int total) 
 }
 
 void TelaProgressoTreino::ProximaCena() {
-    if (!std::exchange(leaving_, true)) Q_EMIT nextRound();
+    ManagerBase* game = ManagerBase::current();
+    if (game && !std::exchange(leaving_, true)) game->NextScene();
 }
 
 }  // namespace solvira

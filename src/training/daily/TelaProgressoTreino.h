@@ -22,9 +22,6 @@ public:
     /// Goes on to the next round.
     Q_INVOKABLE void ProximaCena();
 
-    /// The game should load its next scene.
-    Q_SIGNAL void nextRound();
-
 private:
     void AtivaUltimaBolinha() { marked = *roundsCompletos; }
 

@@ -7,8 +7,8 @@
 
 namespace solvira {
 
-class GamesWrapper;
 class TableValue;
+struct GamesWrapper;
 
 /// One game of the progress report (data/reports/games.json).
 struct HabilidadeTrabalhada {

@@ -12,22 +12,10 @@ Item {
 
     signal closed
 
-    // The game's last move stays in sight for a moment, and a tap meant for it does not land on a button.
-    SequentialAnimation {
-        id: entrance
-        running: true
-
-        PauseAnimation { duration: Theme.slow }
-        NumberAnimation { target: page; property: "opacity"; to: 1; duration: Theme.gentle }
-    }
     SkillLook { id: skill; habilidade: view.screen.habilidade }
-    InputBlocker {}
     BackHandler { onBack: view.screen.abrirPresentes() }
 
     CelebrationPage {
-        id: page
-        opacity: 0
-        enabled: !entrance.running
         trailing: IconButton {
             objectName: "closeTrainingButton"
             visible: !view.screen.desativarNoOnboarding
