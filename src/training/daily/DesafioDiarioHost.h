@@ -7,7 +7,7 @@
 namespace solvira {
 
 /// Runs the daily program's day logic when its scene starts, before the scene's other components do.
-class DesafioDiarioHost : public Component {
+class DesafioDiarioHost : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// The scene renews the reminders, so the pending ones may be cancelled.

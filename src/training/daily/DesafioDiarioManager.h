@@ -13,7 +13,7 @@ struct TreinoDiarioData;
 
 /// Owns the daily program: today's set, its rounds and scores, the streak and the challenge clock. It is made by the
 /// first scene that holds a `DesafioDiarioHost` and then outlives scenes.
-class DesafioDiarioManager : public Component {
+class DesafioDiarioManager : public solvira::Component {
     Q_OBJECT
 
 public:

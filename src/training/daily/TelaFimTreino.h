@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// The screen of a finished challenge: skill, points and record, and the reward whose collection closes the challenge.
-class TelaFimTreino : public TrainingScreen {
+class TelaFimTreino : public solvira::TrainingScreen {
     Q_OBJECT
     QML_ELEMENT
     /// The trained skill, as a value of `Habilidades`.

@@ -6,7 +6,7 @@
 namespace solvira {
 
 /// Shows after a training round how many rounds of the challenge are done.
-class TelaProgressoTreino : public TrainingScreen {
+class TelaProgressoTreino : public solvira::TrainingScreen {
     Q_OBJECT
     QML_ELEMENT
     STATE(int, rodadasPorLinha, 3)

@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// One of the screens that follow a training round. Its view is built only while it is `shown`.
-class TrainingScreen : public Component {
+class TrainingScreen : public solvira::Component {
     Q_OBJECT
     QML_ANONYMOUS
     STATE(bool, shown)

@@ -8,7 +8,7 @@
 namespace solvira {
 
 /// Asks once a day, on arrival at the hub, how the player feels, and answers with a kind word.
-class Arousal : public Component {
+class Arousal : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// The hub tutorial's flowchart. While its "TutState" is above 0 the question gives way for the day.

@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// The switch that turns the daily mood question on and off.
-class MoodSetting : public Component {
+class MoodSetting : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// Despite its name, on means that the question is asked.

@@ -6,7 +6,7 @@
 namespace solvira {
 
 /// Renews the reminders when its scene starts, which keeps pushing the come-back reminder ahead.
-class NotificationPermission : public Component {
+class NotificationPermission : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
 

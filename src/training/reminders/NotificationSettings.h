@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// The reminder's switch and its time of day.
-class NotificationSettings : public Component {
+class NotificationSettings : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(bool, toggle)

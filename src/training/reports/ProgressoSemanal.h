@@ -7,7 +7,7 @@
 namespace solvira {
 
 /// This week's training scores, Monday to Sunday, overall and per skill.
-class ProgressoSemanal : public Component {
+class ProgressoSemanal : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// The days of the overall chart.

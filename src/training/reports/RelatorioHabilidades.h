@@ -8,7 +8,7 @@
 namespace solvira {
 
 /// The latest and the best training score of each skill, and of the four together.
-class RelatorioHabilidades : public Component {
+class RelatorioHabilidades : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(int, pontuacaoMaxima, kPontuacaoMaxima)

@@ -7,7 +7,7 @@
 namespace solvira {
 
 /// Free-play progress in one game at a time: the highest level, and the averages of its level reports.
-class RelatorioProgresso : public Component {
+class RelatorioProgresso : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// The phrase keys of the games' names.

@@ -7,7 +7,7 @@
 namespace solvira {
 
 /// The answers to the daily mood question over the last seven days.
-class RelatorioSaude : public Component {
+class RelatorioSaude : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// 0 is the mood panel, anything else the general information.

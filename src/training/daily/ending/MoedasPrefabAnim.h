@@ -7,7 +7,7 @@
 namespace solvira {
 
 /// One coin of the shower (data/daily/coin-shower.json): it bounces out of the gift, then flies to the balance.
-class MoedasPrefabAnim : public Component {
+class MoedasPrefabAnim : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// Measured from the gift, like `target`.

@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// The gift: it opens into a shower of coins, counts them into the balance, and leads on.
-class ReceberMoedas : public Component {
+class ReceberMoedas : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// The screen whose reward this is. Without one it is the cafeteria's gift of a single coin.

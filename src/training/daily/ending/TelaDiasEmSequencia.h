@@ -7,7 +7,7 @@
 namespace solvira {
 
 /// The completed days of this Monday-to-Sunday week, and the run of them that reaches today.
-class TelaDiasEmSequencia : public TrainingScreen {
+class TelaDiasEmSequencia : public solvira::TrainingScreen {
     Q_OBJECT
     QML_ELEMENT
     /// Shows the latest mark with the others, instead of a moment later.

@@ -8,7 +8,7 @@
 namespace solvira {
 
 /// The screen of a completed day: the points of each challenge, and each skill's last seven days.
-class TelaTreinamentoCompleto : public TrainingScreen {
+class TelaTreinamentoCompleto : public solvira::TrainingScreen {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::TrainingScreen, nextScreen)

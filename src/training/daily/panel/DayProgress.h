@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// How much of the day's set is done, for a progress bar and for the hub's training slot.
-class DayProgress : public Component {
+class DayProgress : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(int, total)

@@ -6,7 +6,7 @@
 namespace solvira {
 
 /// Starts and ends the challenge panel's tutorial, and switches for its flowchart what the player may touch.
-class DesafioDiarioTutorial : public Component {
+class DesafioDiarioTutorial : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::Flowchart, flowchart)

@@ -7,7 +7,7 @@
 namespace solvira {
 
 /// Counts down to the next day's challenges, and stops at zero.
-class MostraTempoProxDesafio : public Component {
+class MostraTempoProxDesafio : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// The time left as rich text ("<b>1h 30min</b>"); empty until the countdown runs.

@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// Reopens the challenge panel for a player who comes back from a challenge, and resets the unfinished ones.
-class MostrarDesafioCompleto : public Component {
+class MostrarDesafioCompleto : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// The challenge panel's own state: its streak marks and its closing.
-class MostrarDesafiosDiario : public Component {
+class MostrarDesafiosDiario : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(int, diasEmSequencia)

@@ -9,7 +9,7 @@ namespace solvira {
 struct DesafiosClass;
 
 /// One of the day's challenges as the panel shows it. The texts are phrase keys.
-class SlotDesafio : public Component {
+class SlotDesafio : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(int, slotNum)
