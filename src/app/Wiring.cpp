@@ -11,6 +11,8 @@
 #include "core/save/GeneralGameManager.h"
 #include "engine/World.h"
 #include "platform/Devices.h"
+#include "training/daily/BlockGameUsageInfo.h"
+#include "training/daily/DailyTrainingRoute.h"
 
 namespace solvira {
 
@@ -40,6 +42,9 @@ void connectFeatures() {
     // Navigation and sound
 
     // Training
+    App::current().provide<TrainingRoute>(std::make_unique<DailyTrainingRoute>());
+    // Asked only for its effect: the first start of a day stamps that day.
+    BlockGameUsageInfo::instance().canIPlay();
 
     // City
 

@@ -5,8 +5,8 @@
 #include "core/save/GeneralGameManager.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "platform/Preferences.h"
 #include "platform/Audio.h"
+#include "platform/Preferences.h"
 #include "training/daily/DesafioDiarioManager.h"
 #include "training/daily/Skills.h"
 

@@ -30,8 +30,7 @@ DificuldadesClass& DificuldadeManager::dificuldadesJogo() const {
 void DificuldadeManager::SalvaDificuldade(int novaDif) const {
     if (!storesLevels) return;
     dificuldadesJogo().dificuldade = novaDif;
-    if (GameRecord* record = playerSave().gameRecord(gameName_))
-        record->SetHighestTraining(novaDif);
+    if (GameRecord* record = playerSave().gameRecord(gameName_)) record->SetHighestTraining(novaDif);
 }
 
 void DificuldadeManager::GetDifficultyValues(double mult, double sum, Nivel lv) {
@@ -57,7 +56,8 @@ void DificuldadeManager::apply(const DifficultyStep& step, int delta) const {
     if (*step.reason) logInfo(step.reason);
     service<Preferences>().setInt(kVeryFastRunKey, step.veryFastRun);
     MudarDificuldade(delta);
-    logInfo(QString(step.delta < 0 ? "Diminuiu %1 dificuldades" : "Aumentou %1 dificuldades").arg(std::abs(step.delta)));
+    logInfo(
+        QString(step.delta < 0 ? "Diminuiu %1 dificuldades" : "Aumentou %1 dificuldades").arg(std::abs(step.delta)));
 }
 
 void DificuldadeManager::CalculaDificuldade(int acertos, int erros, int difAtual) {

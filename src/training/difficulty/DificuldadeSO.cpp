@@ -75,8 +75,7 @@ DificuldadesClass* DificuldadeSO::find(const QString& gameName) {
 
 void DificuldadeSO::SalvaDificuldades() const {
     for (const DificuldadesClass& row : jogos) {
-        if (GameRecord* record = playerSave().gameRecord(row.gameName))
-            record->SetHighestTraining(row.dificuldade);
+        if (GameRecord* record = playerSave().gameRecord(row.gameName)) record->SetHighestTraining(row.dificuldade);
     }
 }
 

@@ -8,10 +8,10 @@
 #include "core/share/ShareButton.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
-#include "engine/text/Phrases.h"
 #include "engine/Random.h"
-#include "engine/stage/Scenes.h"
 #include "engine/World.h"
+#include "engine/stage/Scenes.h"
+#include "engine/text/Phrases.h"
 #include "platform/Preferences.h"
 #include "training/daily/DesafioDiarioManager.h"
 #include "training/daily/TelaFimTreino.h"
@@ -36,7 +36,8 @@ QString tierName(int level, const std::array<const char*, kTierCount>& names) {
 
 }  // namespace
 
-ManagerBase::ManagerBase(Jogo jogo) : gameID(gameInfo(jogo).id), nameScene(gameInfo(jogo).scene), info_(gameInfo(jogo)) {}
+ManagerBase::ManagerBase(Jogo jogo)
+    : gameID(gameInfo(jogo).id), nameScene(gameInfo(jogo).scene), info_(gameInfo(jogo)) {}
 
 ManagerBase* ManagerBase::current() {
     return world().find<ManagerBase>();
@@ -108,7 +109,8 @@ void ManagerBase::Acaboujogo() {
 
 void ManagerBase::GameOverLivre(bool venceu) {
     if (venceu) {
-        GameOverComplete({estrelas, tituloFrase, frase, truncateToInt(pontos), truncateToInt(recordeAntigo), faseAtual});
+        GameOverComplete(
+            {estrelas, tituloFrase, frase, truncateToInt(pontos), truncateToInt(recordeAntigo), faseAtual});
     } else {
         GameOverFail(faseAtual);
     }

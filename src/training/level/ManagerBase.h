@@ -114,7 +114,8 @@ protected:
 
     // Steps that most games take.
 
-    /// Sets `isNewRecord`, `recordeAntigo` and `moedasGameOver`: a win that beats the best score, or the first, is a record.
+    /// Sets `isNewRecord`, `recordeAntigo` and `moedasGameOver`: a win that beats the best score, or the first, is a
+    /// record.
     void VerificaRecorde(bool venceu, int pts);
     /// Sets the title by the stars, and the game's own sentence from its phrase key.
     void chooseWinTexts(const QString& frasePhrase);

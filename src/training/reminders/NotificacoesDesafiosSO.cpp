@@ -1,8 +1,8 @@
 #include "training/reminders/NotificacoesDesafiosSO.h"
 
-#include "engine/text/Phrases.h"
 #include "engine/Random.h"
 #include "engine/Table.h"
+#include "engine/text/Phrases.h"
 
 namespace solvira {
 namespace {
@@ -20,7 +20,8 @@ TextoNotificacao TextoNotificacao::read(const TableValue& value) {
 
 NotificacoesDesafiosSO::NotificacoesDesafiosSO() {
     const bool inEnglish = service<Phrases>().language() == Language::English;
-    const TableValue root = TableValue::load(QString("Settings/NotificacoesDesafioDiario%1.json").arg(inEnglish ? "EN" : ""));
+    const TableValue root =
+        TableValue::load(QString("Settings/NotificacoesDesafioDiario%1.json").arg(inEnglish ? "EN" : ""));
     textosDesafioDiario = readTexts(root["textosDesafioDiario"]);
     textosTempoAusente = readTexts(root["textosTempoAusente"]);
 }

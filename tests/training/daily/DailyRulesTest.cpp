@@ -53,7 +53,8 @@ TEST(DailyRules, ADecayedScoreStopsAtZeroAndASmallOneIsSpared) {
 
 TEST(DailyRules, AWeekSpansTwoMonths) {
     const std::vector<TreinoStruct> calendar{{"03/27", "1,2,28,29,30,"}, {"04/27", "1,4,5,"}};
-    EXPECT_EQ(completedDaysOfWeek(calendar, QDate(2027, 4, 4)), (WeekMarks{true, true, false, true, false, false, true}));
+    EXPECT_EQ(completedDaysOfWeek(calendar, QDate(2027, 4, 4)),
+              (WeekMarks{true, true, false, true, false, false, true}));
 }
 
 TEST(DailyRules, AMissedDayBreaksTheRunButAnOpenTodayDoesNot) {

@@ -27,7 +27,8 @@ protected:
         driver().wait(0.1);
         QStringList lines;
         for (const Notification& due : service<Notifications>().scheduled()) {
-            lines.append(due.channelId + due.fireTime.toString(" d/M HH:mm ") + QString::number(due.repeatInterval.count()));
+            lines.append(due.channelId + due.fireTime.toString(" d/M HH:mm ") +
+                         QString::number(due.repeatInterval.count()));
         }
         return lines;
     }

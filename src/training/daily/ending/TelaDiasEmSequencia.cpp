@@ -3,8 +3,8 @@
 #include "core/save/records/TreinoDiarioData.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
-#include "platform/Preferences.h"
 #include "platform/Audio.h"
+#include "platform/Preferences.h"
 #include "training/daily/DailyRules.h"
 #include "training/daily/DesafioDiarioManager.h"
 
@@ -28,7 +28,7 @@ void TelaDiasEmSequencia::show() {
     if (latest >= 0 && !mostrarSemDelay) {
         invokeAfter(kLatestMarkDelay, [this, marks] {
             checksCompletados = marks;
-    service<Audio>().playEffect("daily/sound/streak");
+            service<Audio>().playEffect("daily/sound/streak");
         });
         marks[latest] = false;
     }

@@ -28,8 +28,10 @@ QString tierLabel(const QString& nivel) {
 }  // namespace
 
 void GameOverGeneral::onEnable() {
-    listen(ManagerBase::RecordeLevelComplete, [this](const LevelResult& result) { afterDelay([this, result] { startRoutine(NovoRecorde(result)); }); });
-    listen(ManagerBase::LevelComplete, [this](const LevelResult& result) { afterDelay([this, result] { MostrarParabens(result); }); });
+    listen(ManagerBase::RecordeLevelComplete,
+           [this](const LevelResult& result) { afterDelay([this, result] { startRoutine(NovoRecorde(result)); }); });
+    listen(ManagerBase::LevelComplete,
+           [this](const LevelResult& result) { afterDelay([this, result] { MostrarParabens(result); }); });
     listen(ManagerBase::LevelFail, [this](int) { afterDelay([this] { MostrarGameOver(); }); });
     listen(ManagerBase::LevelNivelComplete, &GameOverGeneral::VenceuNivel);
     listen(ManagerBase::RoundComplete, [this] { MostrarContinuar(); });

@@ -15,7 +15,6 @@ class JogosLivres : public solvira::Component {
 
 public:
     JogosLivres();
-
 };
 
 }  // namespace solvira
