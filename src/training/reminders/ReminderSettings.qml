@@ -30,7 +30,7 @@ Card {
                 inputMethodHints: Qt.ImhDigitsOnly
                 onEdited: settings.hNotif = text
                 onAccepted: settings.SaveHoursMinuts()
-                onReleased: selectAll()
+                onActiveFocusChanged: if (activeFocus) Qt.callLater(selectAll)
             }
             TextField {
                 objectName: "mNotif"
@@ -40,7 +40,7 @@ Card {
                 inputMethodHints: Qt.ImhDigitsOnly
                 onEdited: settings.mNotif = text
                 onAccepted: settings.SaveHoursMinuts()
-                onReleased: selectAll()
+                onActiveFocusChanged: if (activeFocus) Qt.callLater(selectAll)
             }
         }
         BodyText {

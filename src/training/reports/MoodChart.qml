@@ -13,7 +13,7 @@ Row {
     property var campos: []
     readonly property real faceSize: 112
     readonly property real step: 72
-    readonly property real baseline: faceSize + 5 * step
+    readonly property real axisY: faceSize + 5 * step
     readonly property var coresHumor: ["#6FB26B", "#A9C66C", "#EDBB4C", "#E0905A", "#DB817F"]
 
     Layout.fillWidth: true
@@ -34,7 +34,7 @@ Row {
                 x: (day.width - width) / 2
                 y: face.y + chart.faceSize / 2
                 width: 36
-                height: chart.baseline - y
+                height: chart.axisY - y
                 color: chart.coresHumor[day.modelData.mood - 1] ?? "transparent"
             }
             Picture {
@@ -45,14 +45,14 @@ Row {
                 source: day.modelData.picture
             }
             Rectangle {
-                y: chart.baseline
+                y: chart.axisY
                 width: day.width
                 height: 4
                 color: Theme.line
             }
             ChartLabel {
                 id: date
-                y: chart.baseline + 8
+                y: chart.axisY + 8
                 text: day.modelData.textoData
             }
         }

@@ -75,6 +75,7 @@ TEST_F(DayLogic, AbsenceLowersTheSavedLevelsOnce) {
     playerSave().imas.SetHighestTraining(2);
     manager().runDayLogic();
     record().treinoPontuacao = {1000};
+    driver().frame();
     driver().restart({});
 
     passDays(3 * DificuldadeSO::instance().diasCairDif + 1);
@@ -86,12 +87,13 @@ TEST_F(DayLogic, AbsenceLowersTheSavedLevelsOnce) {
             EXPECT_EQ(game.dificuldade, expected) << game.id;
             EXPECT_EQ(playerSave().gameRecord(game.gameName)->highestTraining, expected) << game.id;
         }
-        EXPECT_EQ(record().treinoPontuacao[0], 1000 - 3 * DificuldadeSO::instance().pontuacaoCair);
+        EXPECT_EQ(record().treinoPontuacao.at(0), 1000 - 3 * DificuldadeSO::instance().pontuacaoCair);
     }
 }
 
 TEST_F(DayLogic, LosingFocusSavesTheMoment) {
     manager().runDayLogic();
+    driver().frame();
     world().setFocus(false);
     EXPECT_EQ(record().ultimaDataJogada.left(16), "01/03/2027 10:00");
     EXPECT_FALSE(record().dirty);

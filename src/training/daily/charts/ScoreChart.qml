@@ -32,14 +32,14 @@ Row {
             Rectangle {
                 id: bar
                 x: (day.width - width) / 2
-                y: baseline.y - height
+                y: axis.y - height
                 width: 76
                 height: Math.max(12, chart.barsHeight * Math.min(day.modelData.score / chart.maximum, 1))
                 radius: 12
                 color: day.modelData.score > 0 ? chart.accent : Theme.sand
             }
             Rectangle {
-                id: baseline
+                id: axis
                 y: chart.labelHeight + chart.barsHeight
                 width: day.width
                 height: 4
@@ -53,7 +53,7 @@ Row {
                 font.bold: true
             }
             ChartLabel {
-                anchors.top: baseline.bottom
+                anchors.top: axis.bottom
                 text: day.modelData.date
             }
         }

@@ -44,7 +44,7 @@ CelebrationPage {
                 ChartLabel {
                     phrase: "Treino/Semana/" + day.index
                     font.bold: day.index === view.screen.dias
-                    font.underline: font.bold
+                    font.underline: day.index === view.screen.dias
                 }
                 DayMark {
                     anchors.horizontalCenter: parent.horizontalCenter
