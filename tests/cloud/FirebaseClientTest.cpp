@@ -146,11 +146,7 @@ TEST_F(FirebaseClientTest, OnlyVerifiedHttpsOrLoopbackIsSpokenTo) {
 
 TEST_F(FirebaseClientTest, ATransactionIsRetriedOnConflictButNotForEver) {
     grantToken("token");
-    for (const int status : {409, 200, 409, 409, 409, 409, 409}) {
-        server.answer(":beginTransaction", 200, R"({"transaction": "t"})");
-        server.answer(":commit", status);
-        server.answer(":rollback", 200);
-    }
+    for (const int status : {409, 200, 409, 409, 409, 409, 409}) server.answer(":commit", status);
     QObject owner;
     int decisions = 0;
     const auto decide = [&](const DocumentList&) {

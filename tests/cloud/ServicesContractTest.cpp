@@ -162,6 +162,21 @@ TEST_P(ServicesContract, CollidingTransactionsLoseNoUpdate) {
     EXPECT_EQ(valueOf(phone.documents().get(path)).fields.value("Mensagens"), 3);
 }
 
+TEST_P(ServicesContract, ATransactionAlsoGuardsWhatItOnlyRead) {
+    Player& ana = signUp("Ana");
+    QObject owner;
+    const QStringList seats{ana.friends() + "/A", ana.friends() + "/B"};
+    const auto takeIfOtherIsFree = [&](int seat) {
+        return ana.documents().runTransaction({seats[1 - seat]}, &owner, [&, seat](const DocumentList& other) {
+            return other[0].exists ? DocumentWrites() : DocumentWrites{DocumentWrite::set(seats[seat], {})};
+        });
+    };
+    const Task<bool> first = takeIfOtherIsFree(0);
+    const Task<bool> second = takeIfOtherIsFree(1);
+    EXPECT_NE(valueOf(first), valueOf(second));
+    EXPECT_EQ(valueOf(ana.documents().query({ana.friends()})).size(), 1);
+}
+
 TEST_P(ServicesContract, AListenerReportsChangesOnlyAndOutlivesAnOutage) {
     Player& phone = signUp("Ana");
     Player& tablet = install("Tablet");

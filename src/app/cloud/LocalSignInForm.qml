@@ -19,7 +19,7 @@ ModalPopup {
     buttons: [
         PrimaryButton {
             objectName: "socialSubmit"
-            phrase: form.prompt.creating ? "Nuvem/Criar" : "Nuvem/Entrar"
+            phrase: form.prompt.creating ? "Nuvem/CriarEEntrar" : "Nuvem/Entrar"
             onClicked: form.prompt.submit(email.text, password.text)
         },
         RowLayout {

@@ -6,7 +6,7 @@ namespace solvira {
 
 /// What the player is shown during a social sign-in: the embedded cloud's own form, the wait for the browser, or the
 /// news that a network is not set up.
-class SocialSignInPrompt : public Component {
+class SocialSignInPrompt : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// The network's name, such as "Google".

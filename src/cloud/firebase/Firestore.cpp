@@ -67,7 +67,7 @@ Firestore::Firestore(const FirebaseConfig& config, Http& http, FirebaseAuth& aut
       requests_(http, auth, authorize) {}
 
 Task<Document> Firestore::readDocument(const QString& path) {
-    return readDocuments({path}).andThen(this, [](const DocumentList& read) { return Result(read.first()); });
+    return readDocuments({path}).andThen(this, [](const Reading& read) { return Result(read.documents.first()); });
 }
 
 Task<DocumentList> Firestore::runQuery(const Query& query) {
@@ -84,7 +84,7 @@ Task<DocumentList> Firestore::runQuery(const Query& query) {
 }
 
 Task<Done> Firestore::applyWrites(const DocumentWrites& writes) {
-    return sendWrites(writes);
+    return sendWrites(writes, {});
 }
 
 Task<DocumentWrites> Firestore::transact(const QStringList& paths, CheckedDecision decide) {
@@ -98,65 +98,61 @@ QString Firestore::newDocumentId() {
 }
 
 void Firestore::attempt(Transaction transaction) {
-    const auto run = [this, transaction](const HttpResponse& begun) -> Task<DocumentWrites> {
-        const QString id = begun.json()["transaction"].toString();
-        if (id.isEmpty()) return senselessAnswer("Firestore");
-        const Task<DocumentWrites> writes = runWithin(id, transaction);
-        writes.then(this, [this, id](const Result<DocumentWrites>& result) {
-            // Frees the documents for other writers at once.
-            if (!result.ok()) requests_.read(call("rollback", {{"transaction", id}}));
-        });
-        return writes;
+    const auto decideAndWrite = [this, decide = transaction.decide](const Reading& read) -> Task<DocumentWrites> {
+        const Result<DocumentWrites> decision = decide(read.documents);
+        if (!decision.ok()) return decision;
+        return sendWrites(decision.value(), read.versions).andThen(this, [decision](Done) { return decision; });
     };
     const auto finishOrRetry = [this, transaction](const Result<DocumentWrites>& result) mutable {
         if (!result.failedWith(CloudError::Code::Conflict) || transaction.attempt == kTransactionAttempts) {
             return transaction.outcome.finish(result);
         }
         // A random pause keeps two colliding players from colliding again.
-        const int pause = QRandomGenerator::global()->bounded(kBackOffMilliseconds * ++transaction.attempt);
-        later(
-            this, [this, transaction] { attempt(transaction); }, std::chrono::milliseconds(pause));
+        const std::chrono::milliseconds pause(
+            QRandomGenerator::global()->bounded(kBackOffMilliseconds * ++transaction.attempt));
+        const auto retry = [this, transaction] { attempt(transaction); };
+        later(this, retry, pause);
     };
-    requests_.read(call("beginTransaction", {})).andThen(this, run).then(this, finishOrRetry);
+    readDocuments(transaction.paths).andThen(this, decideAndWrite).then(this, finishOrRetry);
 }
 
-Task<DocumentWrites> Firestore::runWithin(const QString& transactionId, const Transaction& transaction) {
-    return readDocuments(transaction.paths, transactionId)
-        .andThen(this, transaction.decide)
-        .andThen(this, [this, transactionId](const DocumentWrites& writes) {
-            return sendWrites(writes, transactionId).andThen(this, [writes](Done) { return Result(writes); });
-        });
-}
-
-Task<DocumentList> Firestore::readDocuments(const QStringList& paths, const QString& transactionId) {
-    if (paths.isEmpty()) return Result(DocumentList());
+Task<Firestore::Reading> Firestore::readDocuments(const QStringList& paths) {
+    if (paths.isEmpty()) return Result(Reading());
     QJsonArray names;
     for (const QString& path : paths) names.append(nameOf(path));
-    QJsonObject arguments{{"documents", names}};
-    if (!transactionId.isEmpty()) arguments["transaction"] = transactionId;
 
     // The results come in any order.
-    const auto inOrder = [this, paths](const QJsonArray& results) -> Result<DocumentList> {
-        DocumentList read;
+    const auto inOrder = [this, paths](const QJsonArray& results) -> Result<Reading> {
+        Reading read;
         for (const QString& path : paths) {
             const auto result = std::find_if(results.begin(), results.end(), [&](const QJsonValue& candidate) {
                 return candidate["missing"] == nameOf(path) || candidate["found"]["name"] == nameOf(path);
             });
             if (result == results.end()) return senselessAnswer("Firestore");
             const QJsonValue found = result->toObject().value("found");
-            read.append(found.isObject() ? decode(found) : Document{path, false, {}});
+            read.documents.append(found.isObject() ? decode(found) : Document{path, false, {}});
+            read.versions[path] =
+                found.isObject() ? QJsonObject{{"updateTime", found["updateTime"]}} : QJsonObject{{"exists", false}};
         }
         return read;
     };
-    return requests_.read(call("batchGet", arguments)).andThen(this, streamOf).andThen(this, inOrder);
+    return requests_.read(call("batchGet", {{"documents", names}})).andThen(this, streamOf).andThen(this, inOrder);
 }
 
-Task<Done> Firestore::sendWrites(const DocumentWrites& writes, const QString& transactionId) {
+Task<Done> Firestore::sendWrites(const DocumentWrites& writes, QMap<QString, QJsonObject> preconditions) {
     QJsonArray encoded;
-    for (const DocumentWrite& write : writes) encoded.append(encode(write));
-    QJsonObject arguments{{"writes", encoded}};
-    if (!transactionId.isEmpty()) arguments["transaction"] = transactionId;
-    return requests_.write(call("commit", arguments));
+    for (const DocumentWrite& write : writes) {
+        QJsonObject operation = encode(write);
+        const QJsonObject precondition = preconditions.take(write.path);
+        // An update of what was read as missing keeps its own precondition, and fails.
+        const bool applies = write.kind != DocumentWrite::Kind::Update || precondition.contains("updateTime");
+        if (applies && !precondition.isEmpty()) operation["currentDocument"] = precondition;
+        encoded.append(operation);
+    }
+    for (const auto& [path, precondition] : preconditions.asKeyValueRange()) {
+        encoded.append(QJsonObject{{"verify", nameOf(path)}, {"currentDocument", precondition}});
+    }
+    return requests_.write(call("commit", {{"writes", encoded}}));
 }
 
 HttpRequest Firestore::call(const QString& method, const QJsonObject& arguments, const QString& parent) const {

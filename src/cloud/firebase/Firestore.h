@@ -6,7 +6,8 @@
 
 namespace solvira {
 
-/// Cloud Firestore over its REST interface, version 1.
+/// Cloud Firestore over its REST interface, version 1. Transactions take no locks, which are meant for servers: the
+/// commit requires that what was read is still the same version.
 class Firestore : public CloudDocuments {
 public:
     Firestore(const FirebaseConfig& config, Http& http, FirebaseAuth& auth);
@@ -19,6 +20,12 @@ private:
         int attempt = 1;
     };
 
+    struct Reading {
+        DocumentList documents;
+        /// By path: the precondition that holds while that document stays as it was read.
+        QMap<QString, QJsonObject> versions;
+    };
+
     Task<Document> readDocument(const QString& path) override;
     Task<DocumentList> runQuery(const Query& query) override;
     Task<Done> applyWrites(const DocumentWrites& writes) override;
@@ -26,9 +33,8 @@ private:
     QString newDocumentId() override;
 
     void attempt(Transaction transaction);
-    Task<DocumentWrites> runWithin(const QString& transactionId, const Transaction& transaction);
-    Task<DocumentList> readDocuments(const QStringList& paths, const QString& transactionId = {});
-    Task<Done> sendWrites(const DocumentWrites& writes, const QString& transactionId = {});
+    Task<Reading> readDocuments(const QStringList& paths);
+    Task<Done> sendWrites(const DocumentWrites& writes, QMap<QString, QJsonObject> preconditions);
 
     /// A call such as "commit", on the database or on the document `parent`.
     HttpRequest call(const QString& method, const QJsonObject& arguments, const QString& parent = {}) const;

@@ -92,7 +92,9 @@ CloudError HttpResponse::error() const {
     // Only the status word is quoted: a server's own message may repeat parts of the request.
     const QJsonDocument answer = json();
     const QJsonValue details = answer.isArray() ? answer[0]["error"] : answer["error"];
-    return {codeOfStatus(status), QString("Http Code: %1 %2").arg(status).arg(details["status"].toString()).trimmed()};
+    const QString word = details["status"].toString();
+    const Code code = word == "FAILED_PRECONDITION" ? Code::Conflict : codeOfStatus(status);
+    return {code, QString("Http Code: %1 %2").arg(status).arg(word).trimmed()};
 }
 
 Result<HttpResponse> requireOk(const HttpResponse& response) {
