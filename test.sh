@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every program into build/bin and runs the tests. The arguments go to ctest.
-# With --firebase first, runs instead the cloud tests against local Firebase emulators (see docs/firebase.md).
+# With --firebase first, it runs the cloud tests against local emulators instead (see docs/firebase.md).
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 source tools/packages.sh

@@ -22,10 +22,11 @@ void CloudTest::useDevice(const QString& name, int minutesLater, const QString& 
 }
 
 void CloudTest::signIn(const QString& email) {
-    Task<CloudUser> request = cloud().auth().createUser(email, kPassword);
+    CloudAuth& auth = service<Cloud>().auth();
+    Task<CloudUser> request = auth.createUser(email, kPassword);
     const auto answered = [&] { return request.isDone(); };
     ASSERT_TRUE(driver().waitUntil(answered));
-    if (!request.result().ok()) request = cloud().auth().signInWithEmail(email, kPassword);
+    if (!request.result().ok()) request = auth.signInWithEmail(email, kPassword);
     ASSERT_TRUE(driver().waitUntil(answered) && request.result().ok());
     settle();
 }

@@ -2,8 +2,6 @@
 
 #include <QRandomGenerator>
 
-#include "platform/Files.h"
-
 namespace solvira {
 namespace {
 
@@ -21,13 +19,7 @@ std::vector<std::string> EachCloudTest::availableClouds() {
 
 EachCloudTest::EachCloudTest()
     : uniqueDigits(QString::number(QRandomGenerator::global()->bounded(100'000, 1'000'000))) {
-    if (onFirebase()) {
-        options.settingsFile = firebaseSettingsFile();
-        return;
-    }
-    options.settingsFile = folder.filePath("settings.json");
-    const Json settings{{"cloud.embeddedPath", folder.filePath("cloud.sqlite").toStdString()}};
-    Files::replace(options.settingsFile, QByteArray::fromStdString(settings.dump()));
+    if (onFirebase()) options.settingsFile = firebaseSettingsFile();
 }
 
 }  // namespace solvira

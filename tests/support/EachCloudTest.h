@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "support/AppTest.h"
+#include "support/CloudTest.h"
 
 namespace solvira {
 
-/// An `AppTest` that runs on the embedded cloud and, under `./test.sh --firebase`, on the Firebase emulators too. Write
-/// its cases with TEST_P and end the file with RUN_ON_EACH_CLOUD. All data folders of one test share one cloud.
-class EachCloudTest : public AppTest, public testing::WithParamInterface<std::string> {
+/// A `CloudTest` that runs on the embedded cloud and, under `./test.sh --firebase`, on the Firebase emulators too.
+/// Write its cases with TEST_P and end the file with RUN_ON_EACH_CLOUD.
+class EachCloudTest : public CloudTest, public testing::WithParamInterface<std::string> {
 public:
     static std::vector<std::string> availableClouds();
 
