@@ -31,6 +31,11 @@ void CloudTest::signIn(const QString& email) {
     settle();
 }
 
+void CloudTest::submitSocialLogin() {
+    cloud().social().submit(kEmail, kPassword, EmbeddedSocialSignIn::Login::New);
+    settle();
+}
+
 void CloudTest::settle() {
     constexpr double kMoment = 0.2;
     driver().wait(kMoment);

@@ -18,6 +18,8 @@ protected:
     void useDevice(const QString& name, int minutesLater = 10, const QString& firstScene = {});
     /// Signs in, creating the account at its first use, and waits for its save.
     void signIn(const QString& email = kEmail);
+    /// Completes the open social sign-in sheet with a new local login.
+    void submitSocialLogin();
     /// Lets the cloud answer and the save load.
     void settle();
     static EmbeddedCloud& cloud();

@@ -7,7 +7,7 @@
 namespace solvira {
 
 /// What the plain "Home" and "OnBoarding" scenes do to the save, until the hub and the onboarding replace them.
-class InterimFlow : public Component {
+class InterimFlow : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// The scenes that the hub offers.

@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// Fetches the remote configuration when it starts, at most every 12 hours. Started offline, it never finishes.
-class RemoteConfigFirebase : public Component {
+class RemoteConfigFirebase : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// The fetch has ended, whatever its outcome, and its values can be read.

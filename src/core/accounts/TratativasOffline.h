@@ -8,7 +8,7 @@
 namespace solvira {
 
 /// Tells the player that what was asked for needs the internet.
-class TratativasOffline : public Component {
+class TratativasOffline : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::Flowchart, flowchart)

@@ -1,0 +1,40 @@
+import QtQuick
+import Solvira.Core
+import Solvira.Ui
+
+// The sign-in and privacy screens of earlier versions.
+AppScene {
+    CheckFirebaseStatus { id: status }
+    PoliticaDePrivacidade { id: policy }
+    FacebookScript { id: facebook; flowchart: panel.flowchart }
+
+    MenuFrame {
+        HeadingText { visible: status.loadingText; phrase: "Ui/Carregando"; centered: true }
+        AccountPanel {
+            id: panel
+            offered: status.buttons && !status.painelLoading
+
+            PrimaryButton {
+                objectName: "startGameBtn"
+                phrase: "Acoes/Jogar"
+                glyph: "play_arrow"
+                onClicked: status.painelLoading = true
+            }
+            SecondaryButton {
+                objectName: "facebookLoginBtn"
+                text: facebook.textFB
+                compact: true
+                onClicked: facebook.facebookLogin()
+            }
+            SocialButton { objectName: "googleLogin"; network: SocialNetwork.GOOGLE }
+            EmailButton { account: panel.account }
+        }
+        LoadingPanel { visible: status.painelLoading }
+    }
+    PrivacyPopup {
+        shown: policy.componentes
+        dismissible: false
+        onAccepted: policy.AceitarTermos()
+        onLinkRequested: policy.OpenLink()
+    }
+}
