@@ -21,7 +21,7 @@ Item {
     Surface {
         id: logo
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.margin
+        y: Theme.gap
         width: name.implicitWidth + 2 * Theme.gapLarge
         height: name.implicitHeight + 2 * Theme.gapSmall
         visible: sheet.y > y + height
@@ -39,11 +39,11 @@ Item {
                 spacing: Theme.gapSmall
 
                 Picture {
-                    Layout.preferredWidth: 176
-                    Layout.preferredHeight: 176
+                    Layout.preferredWidth: 144
+                    Layout.preferredHeight: 144
                     source: "ui/art/logo"
                 }
-                TitleText { text: "Solvira"; color: Theme.primary; font.pixelSize: 136 }
+                TitleText { text: "Solvira"; color: Theme.primary; font.pixelSize: 112 }
             }
             CaptionText { phrase: "Menu/Lema"; centered: true; color: Theme.ink }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Solvira.Core
 import Solvira.Ui
 
@@ -20,13 +21,20 @@ AppScene {
                 glyph: "play_arrow"
                 onClicked: status.painelLoading = true
             }
-            SecondaryButton {
-                objectName: "facebookLoginBtn"
-                text: facebook.textFB
-                compact: true
-                onClicked: facebook.facebookLogin()
+            RowLayout {
+                spacing: 24
+
+                SocialButton { objectName: "googleLogin"; network: SocialNetwork.GOOGLE }
+                SecondaryButton {
+                    objectName: "facebookLoginBtn"
+                    Layout.preferredWidth: 400
+                    Layout.preferredHeight: 168
+                    text: facebook.textFB
+                    picture: "Social/logo_FACEBOOK"
+                    compact: true
+                    onClicked: facebook.facebookLogin()
+                }
             }
-            SocialButton { objectName: "googleLogin"; network: SocialNetwork.GOOGLE }
             EmailButton { account: panel.account }
         }
         LoadingPanel { visible: status.painelLoading }
