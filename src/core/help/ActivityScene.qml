@@ -17,6 +17,7 @@ AppScene {
     property alias helpPicture: overlay.picture
     property alias helpContent: overlay.content
     property alias canRestart: menu.canRestart
+    property alias canQuit: menu.canQuit
     property alias pauseButtons: menu.extraButtons
     property alias quitPhrase: menu.quitPhrase
     // Where the pause menu's way out leads.

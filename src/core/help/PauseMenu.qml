@@ -12,6 +12,7 @@ ModalPopup {
     // More buttons, above the way out.
     property alias extraButtons: extras.data
     property bool canRestart: true
+    property bool canQuit: true
     property string quitPhrase: "Pausa/Sair"
 
     signal restart
@@ -43,6 +44,7 @@ ModalPopup {
         },
         SecondaryButton {
             objectName: "quitButton"
+            visible: menu.canQuit
             phrase: menu.quitPhrase
             glyph: "exit_to_app"
             onClicked: menu.quit()

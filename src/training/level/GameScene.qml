@@ -25,6 +25,7 @@ ActivityScene {
 
     // The menu's own restart button would bypass the manager.
     canRestart: false
+    canQuit: !manager.firstRun
     pause._stopWorking: manager.ended
     pauseButtons: [
         SecondaryButton {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/menu/FirstRun.h"
 #include "core/navigation/TransicaoFases.h"
 #include "core/save/GeneralGameManager.h"
 #include "core/share/ShareButton.h"
@@ -46,6 +47,7 @@ ManagerBase* ManagerBase::current() {
 void ManagerBase::onAwake() {
     dificuldadeManager = addComponent<DificuldadeManager>(gameID);
     relogio = world().find<TempoRelogio>();
+    firstRun = FirstRun::running() != nullptr;
 }
 
 void ManagerBase::onEnable() {

@@ -34,6 +34,8 @@ class ManagerBase : public solvira::Component {
     REF(solvira::Flowchart, flowchart)
     REF(solvira::TempoRelogio, relogio)
     STATE(bool, training)
+    /// The round is a trial of the first run, which cannot be left.
+    STATE(bool, firstRun)
     /// Keeps the restart button in training.
     STATE(bool, naoOcultarReiniciar)
     /// The level being played, from 1.

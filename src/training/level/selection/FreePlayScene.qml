@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Solvira.Core
-import Solvira.Engine
 import Solvira.Training
 import Solvira.Ui
 
@@ -17,39 +16,20 @@ AppScene {
         trailing: Wallet {}
         onBack: scene.go("Home")
 
-        ScrollView {
+        GridLayout {
             anchors.fill: parent
+            columns: 2
+            columnSpacing: 24
+            rowSpacing: 24
 
-            GridLayout {
-                columns: 2
-                columnSpacing: 24
-                rowSpacing: 24
+            Repeater {
+                model: list.games
 
-                Repeater {
-                    model: list.games
+                GameTile {
+                    required property var modelData
 
-                    ChoiceButton {
-                        id: tile
-
-                        required property var modelData
-
-                        objectName: "game_" + modelData.id
-                        Layout.preferredWidth: 1
-                        topPadding: 20
-                        bottomPadding: 14 + Theme.lip
-                        picture: modelData.emblem
-                        pictureSize: 212
-                        phrase: modelData.namePhrase
-                        onClicked: scene.go(modelData.descriptionScene)
-
-                        SkillColors { id: colors; skillPhrase: tile.modelData.skillPhrase }
-                        CaptionText {
-                            phrase: tile.modelData.skillPhrase
-                            centered: true
-                            color: colors.accent
-                            font.bold: true
-                        }
-                    }
+                    game: modelData
+                    onClicked: scene.go(modelData.descriptionScene)
                 }
             }
         }

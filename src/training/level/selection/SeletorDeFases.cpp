@@ -19,9 +19,11 @@ const GameRecord& recordOf(const GameInfo& game) {
 }  // namespace
 
 void SeletorDeFases::onAwake() {
-    const GameInfo* game = findGame(jogo);
-    if (!game) contentWarning("The level selector knows no game named " + *jogo);
-    info = game ? *game : allGames().front();
+    if (const GameInfo* game = findGame(jogo)) {
+        info = *game;
+    } else {
+        contentWarning("The level selector knows no game named " + *jogo);
+    }
 
     const int highestLevel = recordOf(info).highestLevel;
     logInfo(QString("%1 fase mais alta: %2").arg(info->id).arg(highestLevel));
