@@ -1,0 +1,59 @@
+#include "games/puzzles/faces/FaceMaskController.h"
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Table.h"
+#include "platform/Audio.h"
+
+namespace solvira {
+
+void FaceMaskController::onEnable() {
+    listen(RostosGameEvents::GameDataLoad, &FaceMaskController::Setup);
+}
+
+void FaceMaskController::Setup() {
+    const RostosLevel& row = manager->currentLevel();
+    if (!row.hasMask) return;
+    gridSize = row.tamanhoMatriz;
+    for (int cell = 0; cell < gridSize * gridSize; ++cell) closedCells_.append(cell);
+    service<Random>().shuffle(closedCells_);
+    offersReveal = !manager->training;
+    UpdateCurrentUnmaskSpeed();
+}
+
+void FaceMaskController::onUpdate(double delta) {
+    if (*manager->gameState != RostosGameManager::UNMASKING) return;
+    currentUnmaskTime += delta;
+    if (currentUnmaskTime >= currentUnmaskSpeed) {
+        UpdateCurrentUnmaskSpeed();
+        RevealRandomCell();
+        service<Audio>().playEffect("faces/sound/tile");
+    }
+    if (closedCells_.isEmpty()) commit();
+}
+
+void FaceMaskController::UpdateCurrentUnmaskSpeed() {
+    const RostosLevel& row = manager->currentLevel();
+    currentUnmaskTime = 0;
+    currentUnmaskSpeed = row.velocidadeRevelacaoMinima + service<Random>().real(0, row.velocidadeRevelacaoVariavel);
+}
+
+void FaceMaskController::RevealRandomCell() {
+    if (closedCells_.isEmpty()) return;
+    deactivatedCellsList.edit([this](QList<int>& open) { open.append(closedCells_.takeLast()); });
+    if (closedCells_.isEmpty()) offersReveal = false;
+}
+
+void FaceMaskController::commit() {
+    const qsizetype open = deactivatedCellsList->size();
+    if (gridSize > 0) manager->StartAnswering(static_cast<double>(open) / (gridSize * gridSize));
+}
+
+void FaceMaskController::InstantRevealByTime() {
+    const int chunks = cellsPerReveal(table<RostosLevelsSO>(), manager->currentLevel());
+    logInfo(closedCells_.isEmpty() ? "No more cells to reveal!" : QString("Chunks to reveal: %1").arg(chunks));
+    for (int opened = 0; opened < chunks; ++opened) RevealRandomCell();
+    manager->EventoAnalyticsCompraReveal();
+}
+
+}  // namespace solvira

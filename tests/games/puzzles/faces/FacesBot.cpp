@@ -1,0 +1,39 @@
+#include "games/puzzles/faces/FacesBot.h"
+
+#include "engine/Table.h"
+#include "games/puzzles/faces/AnswerSystem.h"
+#include "games/puzzles/faces/FaceMaskController.h"
+
+namespace solvira {
+
+void FacesBot::tapAfterThinking(const QString& name) {
+    driver().wait(1.5);
+    driver().tap(name);
+}
+
+void FacesBot::lookAtFace(double share) {
+    readDialogue();
+    const RostosGameManager& manager = component<RostosGameManager>();
+    const FaceMaskController& mask = component<FaceMaskController>();
+    const auto seenEnough = [&] {
+        const auto open = static_cast<double>(mask.deactivatedCellsList->size());
+        return *manager.gameState != RostosGameManager::IDLE && open >= share * mask.gridSize * mask.gridSize;
+    };
+    ASSERT_TRUE(driver().waitUntil(seenEnough, 30));
+    if (*manager.gameState == RostosGameManager::UNMASKING) tapAfterThinking("commitButton");
+}
+
+void FacesBot::answer(AnswerMatch match) {
+    const AnswerSystem& answers = component<AnswerSystem>();
+    for (const IEmotion& emotion : emotionsOf(table<RostosGameSO>(), EmotionGeneration::ALL)) {
+        const qsizetype button = answers.answerButtons->indexOf(emotionPhrase(emotion));
+        if (button < 0 || button == answers.lastAnswerButton) continue;
+        if (matchOf(component<RostosGameManager>().emotion(), emotion) != match) continue;
+        tapAfterThinking(QString("answer_%1").arg(button));
+        tapAfterThinking("confirmButton");
+        return;
+    }
+    throw DriverError("no button offers such an answer");
+}
+
+}  // namespace solvira
