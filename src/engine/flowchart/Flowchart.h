@@ -22,7 +22,7 @@ namespace solvira {
 ///     }
 ///
 /// A flowchart that is disabled or hidden stops its blocks and hears no messages.
-class Flowchart : public Component {
+class Flowchart : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlListProperty<solvira::Block> blocks READ blocks)
