@@ -8,7 +8,7 @@
 namespace solvira {
 
 /// Shows a line and waits until the player has read it. If another block speaks meanwhile, this one ends there.
-class Say : public Command {
+class Say : public solvira::Command {
     Q_OBJECT
     QML_ELEMENT
     STATE(QString, phrase)
@@ -24,7 +24,7 @@ public:
 };
 
 /// Takes a held line away.
-class Hush : public Command {
+class Hush : public solvira::Command {
     Q_OBJECT
     QML_ELEMENT
 
@@ -32,7 +32,7 @@ public:
     Routine execute(Playing* playing) override;
 };
 
-class WaitCommand : public Command {
+class WaitCommand : public solvira::Command {
     Q_OBJECT
     QML_NAMED_ELEMENT(Wait)
     STATE(double, seconds)
@@ -43,7 +43,7 @@ public:
     Routine execute(Playing* playing) override;
 };
 
-class WaitUntil : public Command {
+class WaitUntil : public solvira::Command {
     Q_OBJECT
     QML_ELEMENT
     STATE(bool, condition)
@@ -53,7 +53,7 @@ public:
 };
 
 /// Calls a component: `Call { onRun: handler.PodeComer() }`.
-class Call : public Command {
+class Call : public solvira::Command {
     Q_OBJECT
     QML_ELEMENT
 
@@ -63,7 +63,7 @@ public:
     Q_SIGNAL void run();
 };
 
-class SetVariable : public Command {
+class SetVariable : public solvira::Command {
     Q_OBJECT
     QML_ELEMENT
     STATE(QString, name)
@@ -74,7 +74,7 @@ public:
 };
 
 /// Starts the blocks of a message beside this one.
-class Send : public Command {
+class Send : public solvira::Command {
     Q_OBJECT
     QML_ELEMENT
     STATE(QString, message)
@@ -84,7 +84,7 @@ public:
 };
 
 /// Runs another block's commands, then goes on.
-class Play : public Command {
+class Play : public solvira::Command {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::Block, block)
@@ -94,7 +94,7 @@ public:
 };
 
 /// Runs the commands inside it when the condition holds, and those of `otherwise: [...]` when it does not.
-class If : public Command {
+class If : public solvira::Command {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlListProperty<solvira::Command> commands READ commands)
@@ -113,7 +113,7 @@ private:
 };
 
 /// Ends this block.
-class Stop : public Command {
+class Stop : public solvira::Command {
     Q_OBJECT
     QML_ELEMENT
 
