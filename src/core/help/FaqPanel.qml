@@ -7,6 +7,10 @@ import Solvira.Ui
 
 // The searchable FAQ, as a full page.
 Page {
+    id: panel
+
+    readonly property var misses: searchBar.hidden
+
     objectName: "faqPanel"
     titlePhrase: "Acoes/Ajuda"
 
@@ -58,12 +62,14 @@ Page {
 
                             required property var modelData
 
-                            visible: !searchBar.hidden.includes(pergunta)
+                            visible: !panel.misses.includes(pergunta)
                             pergunta: modelData.pergunta
                             resposta: modelData.resposta
                             possuiBotao: modelData.possuiBotao
                             onButtonClicked: menuHelp.ReverTutorialHub()
-                            onHeightChanged: if (aberto) Qt.callLater(list.reveal, question)
+                            
+                            // Brings an opened answer into view, once the list has made room for it.
+                            Timer { interval: 50; running: question.aberto; onTriggered: list.reveal(question) }
                         }
                     }
                 }
