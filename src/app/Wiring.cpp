@@ -8,11 +8,13 @@
 #include "core/accounts/FirebaseAccountsHandler.h"
 #include "core/analytics/EventsHandler.h"
 #include "core/analytics/EventsTransitions.h"
+#include "core/popups/AvaliarAppPopup.h"
 #include "core/save/GeneralGameManager.h"
 #include "engine/World.h"
 #include "platform/Devices.h"
 #include "training/daily/BlockGameUsageInfo.h"
 #include "training/daily/DailyTrainingRoute.h"
+#include "training/mood/Arousal.h"
 
 namespace solvira {
 
@@ -39,7 +41,10 @@ void connectFeatures() {
     world().addPersistent<CloudMessageHandler>();
     world().addPersistent<AdsManager>();
 
-    // Navigation and sound
+    // The mood answer may bring up the invitation to rate the app.
+    static Static<std::shared_ptr<Subscription>> moodRelay;
+    *moodRelay = std::make_shared<Subscription>(
+        Arousal::OnArousalChoose.subscribe([](int mood) { AvaliarAppPopup::moodChosen(mood); }));
 
     // Training
     App::current().provide<TrainingRoute>(std::make_unique<DailyTrainingRoute>());

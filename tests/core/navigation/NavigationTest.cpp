@@ -108,6 +108,19 @@ TEST_F(Navigation, TheTrainingButtonsFollowTheLastGameInTraining) {
     EXPECT_TRUE(route.returning);
 }
 
+TEST_F(Navigation, ADescriptionReplaysTheTutorialAndLosesItsBarInTheFirstRun) {
+    driver().loadScene("DescricaoGatinhos");
+    tapWhenReady("replayTutorialButton");
+    awaitScene("Gatinhos");
+    EXPECT_EQ(preferences().getText("previous_screen"), "DescricaoGatinhos");
+    EXPECT_EQ(preferences().getInt("ReverTutorialJogo"), 1);
+
+    const FakeFirstRun firstRun;
+    driver().loadScene("DescricaoGatinhos");
+    EXPECT_EQ(firstRun.screens, 1);
+    EXPECT_FALSE(driver().find("backButton"));
+}
+
 TEST_F(Navigation, TheFirstRunGoesFromEachDescriptionToItsTrialGame) {
     const FakeFirstRun firstRun;
     open("DescricaoGatinhos");

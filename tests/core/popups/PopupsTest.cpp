@@ -2,6 +2,7 @@
 #include "core/popups/AvaliarAppPopup.h"
 #include "core/popups/ChangelogData.h"
 #include "core/save/GeneralGameManager.h"
+#include "training/mood/Arousal.h"
 
 namespace solvira {
 
@@ -12,7 +13,7 @@ protected:
     bool asksOnDay(int day, int mood) {
         preferences().setInt("DiasJogados", day);
         open("Hub", "Popups");
-        AvaliarAppPopup::moodChosen(mood);
+        Arousal::OnArousalChoose(mood);
         return driver().find("ratePopup") != nullptr;
     }
 };
