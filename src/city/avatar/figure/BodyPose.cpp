@@ -49,7 +49,7 @@ BodyPose running(double phase) {
 BodyPose pushing(double phase) {
     BodyPose pose = striding({.stride = 18, .knee = 34, .armSwing = 0, .elbow = 0, .lean = 0}, phase);
     pose.lean = 16;
-    pose.arms = {Limb{{26, 20}, {74, -24}, 66}, Limb{{34, 20}, {78, -24}, 66}};
+    pose.arms = {Limb{{42, 20}, {80, -24}, 76}, Limb{{50, 20}, {86, -24}, 76}};
     return pose;
 }
 

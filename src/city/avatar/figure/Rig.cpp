@@ -18,6 +18,7 @@ constexpr double kWaistToShoulder = 188;
 constexpr double kWaistToNape = 276;
 constexpr double kNapeToFace = 56;
 constexpr double kHeadScale = 1.14;
+constexpr double kShortestSkirt = 0.7;
 constexpr double kHipWidth = 42;
 
 constexpr double kShrug = 0.14;        // Growth of the torso on the side of a raised shoulder.
@@ -138,18 +139,18 @@ private:
     }
 
     void addSkirt() {
+        // It rides up as the knees rise.
+        const double thighs = (body_.legs[0].upper.forward + body_.legs[1].upper.forward) / 2;
+        const double length = std::max(kShortestSkirt, cosDegrees(thighs));
         if (!isSide()) {
-            const double thighs = (body_.legs[0].upper.forward + body_.legs[1].upper.forward) / 2;
-            add("skirt", scaled(waist_, 1, std::max(kShortestBone, cosDegrees(thighs))));
+            add("skirt", scaled(waist_, 1, length));
             return;
         }
         // One copy follows each leg, so that the skirt opens with the stride.
-        std::array<double, 2> swings{};
-        std::ranges::transform(body_.legs, swings.begin(),
-                               [](const Limb& leg) { return 0.65 * leg.upper.forward + 0.15 * leg.lower.forward; });
-        std::ranges::sort(swings, std::greater{});
-        for (const double swing : swings)
-            add("skirt", moved(turned(moved(waist_, 0, kWaistToHip), -swing), 0, -kWaistToHip));
+        const auto swingOf = [](const Limb& leg) { return 0.72 * leg.upper.forward + 0.08 * leg.lower.forward; };
+        const auto [rear, front] = std::minmax({swingOf(body_.legs[0]), swingOf(body_.legs[1])});
+        for (const double swing : {front, rear})
+            add("skirt", moved(scaled(turned(moved(waist_, 0, kWaistToHip), -swing), 1, length), 0, -kWaistToHip));
     }
 
     void addLeg(std::size_t side) {

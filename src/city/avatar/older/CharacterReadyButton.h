@@ -1,0 +1,28 @@
+#pragma once
+
+#include "city/avatar/older/AvatarManager.h"
+#include "engine/Time.h"
+
+namespace solvira {
+
+/// Ends the older creation screen.
+class CharacterReadyButton : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    REF(solvira::AvatarManager, avatar)
+    STATE(QString, mainLevel, "Casa")
+
+public:
+    /// Reports the look, counts the daily task, stores the look and leaves.
+    Q_INVOKABLE void click();
+    /// Leaves without a trace.
+    Q_INVOKABLE void cancel();
+
+protected:
+    void onFixedUpdate() override { timeCount += Time::kFixedStep; }
+
+private:
+    double timeCount = 0;
+};
+
+} // namespace solvira
