@@ -7,7 +7,7 @@
 namespace solvira {
 
 /// The choice of sex in the small chooser. Every figure in the player's look follows it.
-class CharacterOptions : public Component {
+class CharacterOptions : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(bool, outlineFem)
@@ -25,7 +25,7 @@ private:
 };
 
 /// The choice of skin tone in the small chooser.
-class CharacterOptions_Color : public ChangeColorChar {
+class CharacterOptions_Color : public solvira::ChangeColorChar {
     Q_OBJECT
     QML_ELEMENT
     STATE(QVariantList, cores)

@@ -8,7 +8,7 @@
 namespace solvira {
 
 /// The customization screen: offers the open tab's choices, stores each as it is made, and reports a new look.
-class CustomizacaoManager : public Component {
+class CustomizacaoManager : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::AvatarManagerV2, avatarManager)

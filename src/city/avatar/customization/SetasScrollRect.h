@@ -8,7 +8,7 @@
 namespace solvira {
 
 /// An arrow that scrolls a Flickable while it is held, and then on to the next whole tile, so that a tap moves one.
-class SetasScrollRect : public Component {
+class SetasScrollRect : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     REF(QQuickItem, rectTransform)

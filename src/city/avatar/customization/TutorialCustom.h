@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// The steps of the customization screen's tutorial, which its flowchart and the screen's buttons call.
-class TutorialCustom : public Component {
+class TutorialCustom : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::Flowchart, flowchartTutorial)

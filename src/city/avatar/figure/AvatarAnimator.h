@@ -6,7 +6,7 @@
 namespace solvira {
 
 /// Runs a figure's animation on game time, so that it stops with the game.
-class AvatarAnimator : public Component {
+class AvatarAnimator : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::AvatarFigure, figure)

@@ -7,7 +7,7 @@
 namespace solvira {
 
 /// Decides what a figure wears: the preset of a place, or the player's own look.
-class AvatarManagerV2 : public Component {
+class AvatarManagerV2 : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(solvira::AvatarFigure::Preset, preset, AvatarFigure::OfScene)

@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// The player's choice of skin tone. It is stored, and every figure in the player's look follows; presets keep theirs.
-class ChangeColorChar : public Component {
+class ChangeColorChar : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// The name of the tone last applied.

@@ -8,7 +8,7 @@
 namespace solvira {
 
 /// The figure of the older creation screen: a hair style and two colours, drawn at random on every visit.
-class AvatarManager : public Component {
+class AvatarManager : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
 

@@ -6,7 +6,7 @@
 namespace solvira {
 
 /// A tappable part of the figure: opens the colour ring and applies what is picked there.
-class ChangeSpriteColor : public Component {
+class ChangeSpriteColor : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::AvatarManager, avatar)

@@ -6,7 +6,7 @@
 namespace solvira {
 
 /// Ends the older creation screen.
-class CharacterReadyButton : public Component {
+class CharacterReadyButton : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::AvatarManager, avatar)

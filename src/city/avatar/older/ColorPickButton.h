@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// The fixed colour buttons of one body part, with the marker that follows the chosen one.
-class ColorPickButton : public Component {
+class ColorPickButton : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(solvira::AvatarManager::Part, body_parts)
@@ -27,7 +27,7 @@ private:
 };
 
 /// Paints the figure in the colour of the fixed button that was pressed.
-class TrocarCorSprite : public Component {
+class TrocarCorSprite : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::AvatarManager, avatar)
@@ -40,7 +40,7 @@ protected:
 };
 
 /// The present colour of a body part, for a swatch.
-class ColorUI : public Component {
+class ColorUI : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::AvatarManager, avatar)

@@ -8,7 +8,7 @@
 namespace solvira {
 
 /// A ring of colour buttons that appear one by one and, after a pick, vanish one by one, the chosen one last.
-class ColorPicker : public Component {
+class ColorPicker : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// `{normalColor, highlightedColor, phrase}` for each button.

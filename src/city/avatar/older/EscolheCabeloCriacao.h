@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// Shows the hair options two at a time.
-class EscolheCabeloCriacao : public Component {
+class EscolheCabeloCriacao : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(int, count)

@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// One hair option.
-class SelecionarCabelo : public Component {
+class SelecionarCabelo : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::AvatarManager, avatar)
@@ -19,7 +19,7 @@ public:
 };
 
 /// The button that steps to the next hair style, and from the last to the first.
-class TrocarCabeloButton : public Component {
+class TrocarCabeloButton : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::AvatarManager, avatar)

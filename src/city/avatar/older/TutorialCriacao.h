@@ -6,7 +6,7 @@
 namespace solvira {
 
 /// The steps of the older creation screen's tutorial.
-class TutorialCriacao : public Component {
+class TutorialCriacao : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::Flowchart, tutorial)

@@ -8,7 +8,7 @@
 namespace solvira {
 
 /// Shows a scene's figures, whichever sex is stored, and names the one that the scene is to animate.
-class CarregarPersonagem : public Component {
+class CarregarPersonagem : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlListProperty<QQuickItem> playerFem READ playerFem)

@@ -6,7 +6,7 @@ namespace solvira {
 
 /// Lets a figure fall into place the first time that one is shown on this device. The scene shifts the figure by
 /// `offset`, and holds back its controls and colliders until `isInPlace`.
-class DropCharacterSQ : public Component {
+class DropCharacterSQ : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// How far above its place the fall starts, in pixels.

@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// Dresses the menu head in the player's look and chooses its face.
-class MenuAvatarManager : public AvatarManagerV2 {
+class MenuAvatarManager : public solvira::AvatarManagerV2 {
     Q_OBJECT
     QML_ELEMENT
     /// A sad face; it wins over `feliz`.

@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// Copies the player's look into the save when its scene ends.
-class PersistirPersonagem : public Component {
+class PersistirPersonagem : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
 

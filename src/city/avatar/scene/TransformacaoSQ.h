@@ -7,7 +7,7 @@
 namespace solvira {
 
 /// The transformation intro: starts the screen's fade, and offers steps for an animation or a flowchart to call.
-class TransformacaoSQ : public Component {
+class TransformacaoSQ : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// The scene's own when left unset.
