@@ -116,13 +116,16 @@ TEST_F(CustomizacaoTest, TheTutorialLeadsANewPlayerThroughTheScreen) {
     EXPECT_FALSE(driver().canTap("pronto"));
     tapWhenReady("item_1");
     EXPECT_EQ(preferences().getInt("CustomTut"), 3);
-    tapAll({"cor_0", "aba_cabelo", "SayDialogButton"});
+    tapAll({"cor_0", "aba_cabelo"});
 
-    driver().wait(4);
+    driver().wait(11);
     tapWhenReady("item_1");
     driver().wait(4);
-    EXPECT_FALSE(driver().canTap("SayDialogButton")) << "a choice puts off the last hint";
-    tapAll({"SayDialogButton", "item_2"});
+    EXPECT_FALSE(driver().showsText("toque em Pronto")) << "a choice puts off the last hint";
+    driver().wait(2);
+    EXPECT_TRUE(driver().showsText("toque em Pronto"));
+    EXPECT_TRUE(driver().canTap("pronto"));
+    tapWhenReady("item_2");
     EXPECT_EQ(preferences().getInt("CustomTut"), 0);
     EXPECT_EQ(preferences().getInt("GatinhosTut"), 1);
 

@@ -6,6 +6,8 @@ Flowchart {
 
     required property TutorialCustom steps
     required property CustomizacaoManager manager
+    // These lines leave by themselves, so that what the hand points at can be pressed meanwhile.
+    readonly property real readingSeconds: 8
 
     variables: ({ MostrarBotaoVoltar: false })
 
@@ -25,11 +27,14 @@ Flowchart {
         WaitUntil { condition: chart.manager.abaAberta !== "genero" }
         Call { onRun: chart.steps.MostrarTudo() }
         Call { onRun: chart.steps.MostrarSetas() }
-        Say { phrase: "Avatar/Tutorial/Setas" }
+        Say { phrase: "Avatar/Tutorial/Setas"; hold: true }
+        Wait { seconds: chart.readingSeconds }
+        Hush {}
         Call { onRun: chart.steps.MostrarTudo() }
         WaitUntil { condition: chart.variables.MostrarBotaoVoltar }
         Call { onRun: chart.steps.MostrarVoltar() }
-        Say { phrase: "Avatar/Tutorial/Voltar"; target: chart.steps.pronto }
+        Say { phrase: "Avatar/Tutorial/Voltar"; hold: true; target: chart.steps.pronto }
+        Wait { seconds: chart.readingSeconds }
         Call { onRun: chart.steps.FimTutorial() }
     }
 }

@@ -7,8 +7,12 @@ Rectangle {
     id: room
 
     property real floorY
+    // Shows only the window, behind a figure seen from the waist up.
+    property bool closeUp: false
     // Where a figure's feet stand on the rug.
     readonly property real rugY: floorY - 62
+    readonly property int sillY: 1250
+    readonly property int artHeight: 1600
 
     anchors.fill: parent
     color: Theme.paper
@@ -18,7 +22,7 @@ Rectangle {
         height: room.floorY
         source: "avatar/art/dressing-room"
         fillMode: Picture.Crop
-        alignY: 1
+        alignY: room.closeUp ? Math.max(0, (room.sillY - height) / (room.artHeight - height)) : 1
     }
     Rectangle { y: room.floorY; width: parent.width; height: 8; color: "#8A5A3B" }
 }

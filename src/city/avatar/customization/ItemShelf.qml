@@ -34,7 +34,7 @@ Item {
         phrase: forward ? "Avatar/Mais" : "Avatar/Antes"
     }
 
-    height: 330
+    height: 346
 
     Flickable {
         id: view

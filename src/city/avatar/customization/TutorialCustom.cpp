@@ -110,7 +110,7 @@ void TutorialCustom::ChecaInatividade() {
 Routine TutorialCustom::watchInactivity() {
     while (!flowchartTutorial->variable(kShowBack).toBool()) {
         // Reading a line is not being idle.
-        if (flowchartTutorial->waitsForTap) ResetarInatividade();
+        if (flowchartTutorial->speaking) ResetarInatividade();
         ChecaInatividade();
         co_await seconds(kInactivityPoll);
     }

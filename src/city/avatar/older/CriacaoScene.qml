@@ -38,7 +38,6 @@ AppScene {
     CharacterReadyButton { id: ready; avatar: creation }
     HelpScript { id: help }
     TutorialCriacao { id: steps; tutorial: flowchart; helpButton: help }
-    ZorvelaTextComponent { id: titleText; classToCall: "characterCreation"; propertyToCall: "titulo_criacaoPersonagem" }
     ZorvelaTextComponent { id: readyText; classToCall: "characterCreation"; propertyToCall: "btn_pronto" }
 
     Flowchart {
@@ -50,7 +49,7 @@ AppScene {
             If { condition: flowchart.variables.TutCustomization !== 0; Stop {} }
             Call { onRun: { steps.toggleBtns(false); steps.enableHelp(false); } }
             Call { onRun: { steps.disableConfirmar(); steps.disableCancelar(); } }
-            Call { onRun: steps.placeIndicador(0, pager, PointingHand.Tap) }
+            Call { onRun: steps.placeIndicador(0, pager, PointingHand.Point) }
             Say { phrase: "Avatar/Criacao/Tutorial/Cabelo" }
             Call { onRun: steps.placeIndicador(0, hairColors, PointingHand.Point) }
             Call { onRun: steps.placeIndicador(1, skinColors, PointingHand.Point) }
@@ -66,7 +65,7 @@ AppScene {
         }
     }
 
-    DressingRoom { id: room; floorY: pager.y - Theme.gap }
+    DressingRoom { id: room; floorY: pager.y - Theme.gap; closeUp: true }
     AvatarFigure {
         id: figure
         y: room.floorY - height
@@ -95,7 +94,7 @@ AppScene {
     }
     TopBar {
         id: bar
-        title: titleText.text
+        titlePhrase: "Avatar/Titulo"
         plated: true
         canGoBack: steps.cancelar
         onBack: ready.cancel()
@@ -111,7 +110,7 @@ AppScene {
         phrase: "Avatar/Criacao/Proximo"
         onClicked: nextStyle.trocaCabelo()
 
-        Rectangle { x: 24; y: 28; width: 44; height: 44; radius: 22; color: hairSwatch.color; border.color: Theme.line }
+        Rectangle { x: -20; y: -20; width: 64; height: 64; radius: 32; color: hairSwatch.color; border { color: Theme.card; width: 5 } }
     }
     HairPager {
         id: pager

@@ -10,7 +10,7 @@ Item {
     required property AvatarManager avatar
     property bool arrowsEnabled: true
 
-    height: 316
+    height: 332
 
     EscolheCabeloCriacao { id: pager }
 
