@@ -111,5 +111,5 @@ TEST_F(CriacaoTest, TheTutorialReplaysFromTheHelp) {
     EXPECT_TRUE(driver().canTap("backButton"));
 }
 
-} // namespace
-} // namespace solvira
+}  // namespace
+}  // namespace solvira

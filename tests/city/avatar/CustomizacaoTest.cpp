@@ -54,18 +54,25 @@ TEST_F(CustomizacaoTest, ChoicesAreReportedSavedAndSurviveARestart) {
             "aba_calca", "item_2", "aba_oculos", "item_1", "aba_chapeu", "item_2", "pronto"});
     awaitScene("Home");
 
-    EXPECT_EQ(avatarEvents(), QStringList({"avatar_custom", "avatar_tipo_mas", "avatar_pele_medio", "avatar_cabelo1_ruivo",
-                                           "avatar_camisa1", "avatar_calca2", "avatar_oculos1", "avatar_chapeu2",
-                                           "avatar_barba2_branco"}));
+    EXPECT_EQ(avatarEvents(), QStringList({"avatar_custom", "avatar_tipo_mas", "avatar_pele_medio",
+                                           "avatar_cabelo1_ruivo", "avatar_camisa1", "avatar_calca2", "avatar_oculos1",
+                                           "avatar_chapeu2", "avatar_barba2_branco"}));
     const CustomizacaoData& copy = GeneralGameManager::instance().gameData.personagem.customizacao;
     EXPECT_EQ(copy.sexo, "Masculino");
     EXPECT_EQ(copy.cabeloFacial, 2);
 
     driver().restart("CustomizacaoPers");
     driver().frame();
-    EXPECT_EQ(component<CustomizacaoManager>().avatarManager->look(),
-              (Look{.sexo = Look::kMale, .corPele = TomPele::medio, .numCabelo = 1, .numColor = 2, .numCamisa = 1,
-                    .numCalca = 2, .numFaceHair = 2, .numFaceHairCor = 4, .numOculos = 1, .numAcessCab = 2}));
+    EXPECT_EQ(component<CustomizacaoManager>().avatarManager->look(), (Look{.sexo = Look::kMale,
+                                                                            .corPele = TomPele::medio,
+                                                                            .numCabelo = 1,
+                                                                            .numColor = 2,
+                                                                            .numCamisa = 1,
+                                                                            .numCalca = 2,
+                                                                            .numFaceHair = 2,
+                                                                            .numFaceHairCor = 4,
+                                                                            .numOculos = 1,
+                                                                            .numAcessCab = 2}));
 }
 
 TEST_F(CustomizacaoTest, LeavingWithTheSameLookIsNoChange) {
@@ -149,5 +156,5 @@ TEST(ChangeReportTest, NamesOnlyColoursThatApply) {
     EXPECT_EQ(changeReport({.sexo = Look::kMale, .numFaceHairCor = 2}).last(), "avatar_barba0");
 }
 
-} // namespace
-} // namespace solvira
+}  // namespace
+}  // namespace solvira

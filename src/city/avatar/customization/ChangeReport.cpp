@@ -5,10 +5,11 @@ namespace {
 
 /// Empty for a colour that analytics has no name for.
 QString NomeDaCor(int color) {
-    return QStringList{"_marromclaro", "_marromescuro", "_ruivo", "_amarelo", "_branco", "_lilas", "_vermelho"}.value(color);
+    return QStringList{"_marromclaro", "_marromescuro", "_ruivo", "_amarelo", "_branco", "_lilas", "_vermelho"}.value(
+        color);
 }
 
-} // namespace
+}  // namespace
 
 QStringList changeReport(const Look& look) {
     const auto numbered = [](const char* name, int number) -> QString { return name + QString::number(number); };
@@ -27,4 +28,4 @@ QStringList changeReport(const Look& look) {
     return events;
 }
 
-} // namespace solvira
+}  // namespace solvira

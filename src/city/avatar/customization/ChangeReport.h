@@ -9,4 +9,4 @@ namespace solvira {
 /// The names of the analytics events that describe a new look, in the order in which they are sent.
 QStringList changeReport(const Look& look);
 
-} // namespace solvira
+}  // namespace solvira

@@ -34,4 +34,4 @@ void CharacterOptions_Color::escolher(int tone) {
     outline = tone;
 }
 
-} // namespace solvira
+}  // namespace solvira

@@ -39,4 +39,4 @@ protected:
     void onEnable() override;
 };
 
-} // namespace solvira
+}  // namespace solvira

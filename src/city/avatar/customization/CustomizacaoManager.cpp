@@ -56,7 +56,7 @@ bool isAvatarTaskOpen() {
     return slot && slot->active();
 }
 
-} // namespace
+}  // namespace
 
 void CustomizacaoManager::onStart() {
     GetCustom();
@@ -174,4 +174,4 @@ void CustomizacaoManager::MudouDeRoupa() {
     for (const QString& event : changeReport(storedLook())) EventsHandler::instance().newEvent(event, {});
 }
 
-} // namespace solvira
+}  // namespace solvira

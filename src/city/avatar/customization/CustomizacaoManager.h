@@ -59,4 +59,4 @@ private:
     bool tutorial = false;
 };
 
-} // namespace solvira
+}  // namespace solvira

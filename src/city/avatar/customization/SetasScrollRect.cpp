@@ -8,7 +8,7 @@ namespace {
 
 constexpr double kPixelsPerSecond = 500;
 
-} // namespace
+}  // namespace
 
 SetasScrollRect::SetasScrollRect() {
     // A tap may begin and end within one frame.
@@ -40,4 +40,4 @@ void SetasScrollRect::onUpdate(double delta) {
     if (arrives) stop_.reset();
 }
 
-} // namespace solvira
+}  // namespace solvira

@@ -40,4 +40,4 @@ private:
     std::optional<double> stop_;
 };
 
-} // namespace solvira
+}  // namespace solvira

@@ -23,7 +23,7 @@ void setStep(Step step) {
     service<Preferences>().setInt(kStepKey, step);
 }
 
-} // namespace
+}  // namespace
 
 void TutorialCustom::onEnable() {
     listen(CustomizacaoManager::clicouEmAlgo, &TutorialCustom::ResetarInatividade);
@@ -122,4 +122,4 @@ void TutorialCustom::pointAt(QQuickItem* target) {
     if (target) pointing_ = invokeAfter(kPointingDelay, [this, target] { indicador1 = target; });
 }
 
-} // namespace solvira
+}  // namespace solvira

@@ -56,4 +56,4 @@ private:
     RoutineHandle pointing_;
 };
 
-} // namespace solvira
+}  // namespace solvira

@@ -65,4 +65,4 @@ void AvatarManager::saveBodyIndexes() const {
         record.SetData(QString("colorIndex_%1").arg(i), colorIndexes[i]);
 }
 
-} // namespace solvira
+}  // namespace solvira

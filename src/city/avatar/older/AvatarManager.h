@@ -49,4 +49,4 @@ protected:
     void onStart() override;
 };
 
-} // namespace solvira
+}  // namespace solvira

@@ -28,4 +28,4 @@ void ChangeSpriteColor::onSelectColor(const QColor& picked) {
     picking_.reset();
 }
 
-} // namespace solvira
+}  // namespace solvira

@@ -25,4 +25,4 @@ private:
     Subscription picking_;
 };
 
-} // namespace solvira
+}  // namespace solvira

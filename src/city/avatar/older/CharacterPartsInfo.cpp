@@ -24,4 +24,4 @@ const SpriteBodyParts* CharacterPartsInfo::partsAt(int index, const char* view) 
     return nullptr;
 }
 
-} // namespace solvira
+}  // namespace solvira

@@ -30,4 +30,4 @@ private:
     const SpriteBodyParts* partsAt(int index, const char* view) const;
 };
 
-} // namespace solvira
+}  // namespace solvira

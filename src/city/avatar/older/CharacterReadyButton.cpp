@@ -21,4 +21,4 @@ void CharacterReadyButton::cancel() {
     scenes().load(mainLevel);
 }
 
-} // namespace solvira
+}  // namespace solvira

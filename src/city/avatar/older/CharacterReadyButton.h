@@ -25,4 +25,4 @@ private:
     double timeCount = 0;
 };
 
-} // namespace solvira
+}  // namespace solvira

@@ -17,4 +17,4 @@ void TrocarCorSprite::changeColor(BODY_PARTS part, int index) {
     avatar->applyBodyParts();
 }
 
-} // namespace solvira
+}  // namespace solvira

@@ -53,4 +53,4 @@ protected:
     }
 };
 
-} // namespace solvira
+}  // namespace solvira

@@ -10,7 +10,7 @@ QColor highlightOf(const QColor& color) {
                             1 - (1 - color.alphaF()) * kKept);
 }
 
-} // namespace
+}  // namespace
 
 void ColorPicker::setColors(const BodyPartColorInfo& colors) {
     QVariantList list;
@@ -58,4 +58,4 @@ Routine ColorPicker::removeColors(int startRemoval) {
     open = false;
 }
 
-} // namespace solvira
+}  // namespace solvira

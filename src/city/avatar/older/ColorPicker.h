@@ -35,4 +35,4 @@ private:
     Routine removeColors(int startRemoval);
 };
 
-} // namespace solvira
+}  // namespace solvira

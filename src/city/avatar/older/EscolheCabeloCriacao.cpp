@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kPageSize = 2;
 
-} // namespace
+}  // namespace
 
 void EscolheCabeloCriacao::onEnable() {
     count = table<CharacterPartsInfo>().count();
@@ -36,4 +36,4 @@ void EscolheCabeloCriacao::highlightAtivado() {
     highLight = slot >= 0 && slot < kPageSize ? slot : -1;
 }
 
-} // namespace solvira
+}  // namespace solvira

@@ -31,4 +31,4 @@ private:
     bool inicio = false;
 };
 
-} // namespace solvira
+}  // namespace solvira

@@ -12,7 +12,7 @@ void wearStyle(AvatarManager& avatar, int style) {
     SelecionarCabelo::seleCabelo(style);
 }
 
-} // namespace
+}  // namespace
 
 void SelecionarCabelo::trocaCabelo() {
     somSeleCabelo(0);
@@ -23,4 +23,4 @@ void TrocarCabeloButton::trocaCabelo() {
     wearStyle(*avatar, (avatar->bodyIndexes[0] + 1) % table<CharacterPartsInfo>().count());
 }
 
-} // namespace solvira
+}  // namespace solvira

@@ -28,4 +28,4 @@ public:
     Q_INVOKABLE void trocaCabelo();
 };
 
-} // namespace solvira
+}  // namespace solvira

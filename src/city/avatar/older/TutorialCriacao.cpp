@@ -9,7 +9,7 @@ namespace {
 /// The flowchart's variable and the preference that keeps it: 0 until the tutorial was seen.
 constexpr auto kSeen = "TutCustomization";
 
-} // namespace
+}  // namespace
 
 void TutorialCriacao::onStart() {
     tutorial->setVariable(kSeen, service<Preferences>().getInt(kSeen));
@@ -49,4 +49,4 @@ void TutorialCriacao::enableIndicador(bool first, bool second) {
     indicador02Ativo = second;
 }
 
-} // namespace solvira
+}  // namespace solvira

@@ -45,4 +45,4 @@ protected:
     void onStart() override;
 };
 
-} // namespace solvira
+}  // namespace solvira

@@ -8,4 +8,4 @@ void PersistirPersonagem::onDestroy() {
     GeneralGameManager::instance().gameData.personagem.copyFromPreferences();
 }
 
-} // namespace solvira
+}  // namespace solvira

@@ -13,4 +13,4 @@ protected:
     void onDestroy() override;
 };
 
-} // namespace solvira
+}  // namespace solvira

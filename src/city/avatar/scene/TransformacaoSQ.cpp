@@ -19,4 +19,4 @@ void TransformacaoSQ::AtivaParticulas() {
     if (particulas) QMetaObject::invokeMethod(particulas, "play");
 }
 
-} // namespace solvira
+}  // namespace solvira

@@ -23,4 +23,4 @@ protected:
     void onStart() override;
 };
 
-} // namespace solvira
+}  // namespace solvira
