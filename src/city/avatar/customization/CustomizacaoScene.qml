@@ -9,7 +9,7 @@ AppScene {
     id: scene
 
     function leave() { manager.VerificaMudanca("Home"); }
-    function openTab(tab: string) { manager.PegarAbaAberta(tab); itens.revealCurrent(); }
+    function openTab(tab: string) { manager.PegarAbaAberta(tab); itens.revealCurrent(); tutorial.tabOpened(); }
 
     ChangeColorChar { id: skin }
     PersistirPersonagem {}

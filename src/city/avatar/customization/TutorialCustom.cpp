@@ -98,6 +98,11 @@ void TutorialCustom::ReverTutorial() {
     flowchartTutorial->send("IniciarTutorial");
 }
 
+void TutorialCustom::tabOpened() {
+    ResetarInatividade();
+    if (fundoTutorial && voltarbtn) FimTutorial();
+}
+
 void TutorialCustom::ResetarInatividade() {
     timerAtivarBotaoVoltar = service<Time>().now();
 }

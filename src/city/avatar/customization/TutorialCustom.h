@@ -38,6 +38,8 @@ public:
     Q_INVOKABLE void MostrarTudo();
     Q_INVOKABLE void FimTutorial();
     Q_INVOKABLE void ReverTutorial();
+    /// The player opened a tab: under the last hint, that means carrying on.
+    Q_INVOKABLE void tabOpened();
     Q_INVOKABLE void ResetarInatividade();
     /// Sets the flowchart's "MostrarBotaoVoltar" once nothing has been chosen for five seconds.
     void ChecaInatividade();
