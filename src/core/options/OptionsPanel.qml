@@ -33,6 +33,9 @@ Page {
             visible: children.length > 0
             spacing: Theme.gap
         }
+        Card {
+            AccountsSection { Layout.fillWidth: true }
+        }
         AboutSection {}
     }
 }
