@@ -10,17 +10,17 @@ Card {
     ButtonsFunctions { id: functions }
     PrintVersion { id: version }
     HeadingText { phrase: "Opcoes/Sobre" }
-    SecondaryButton { objectName: "contactButton"; phrase: "Opcoes/FaleConosco"; glyph: "mail"; compact: true; onClicked: functions.feedBack() }
-    SecondaryButton { objectName: "privacyButton"; phrase: "Opcoes/Privacidade"; glyph: "lock"; compact: true; onClicked: functions.PrivacyPolicy() }
+    SecondaryButton { objectName: "contactLink"; phrase: "Opcoes/FaleConosco"; glyph: "mail"; compact: true; onClicked: functions.feedBack() }
+    SecondaryButton { objectName: "privacyLink"; phrase: "Opcoes/Privacidade"; glyph: "lock"; compact: true; onClicked: functions.PrivacyPolicy() }
     GridLayout {
         columns: 2
         columnSpacing: section.spacing
         rowSpacing: section.spacing
 
-        SocialButton { objectName: "instagramButton"; text: "Instagram"; glyph: "photo_camera"; onClicked: functions.Instagram() }
-        SocialButton { objectName: "facebookButton"; text: "Facebook"; glyph: "thumb_up"; onClicked: functions.Facebook() }
-        SocialButton { objectName: "linkedinButton"; text: "LinkedIn"; glyph: "work"; onClicked: functions.LinkedIn() }
-        SocialButton { objectName: "youtubeButton"; text: "YouTube"; glyph: "ondemand_video"; onClicked: functions.Youtube() }
+        SocialButton { objectName: "instagramLink"; text: "Instagram"; glyph: "photo_camera"; onClicked: functions.Instagram() }
+        SocialButton { objectName: "facebookLink"; text: "Facebook"; glyph: "thumb_up"; onClicked: functions.Facebook() }
+        SocialButton { objectName: "linkedinLink"; text: "LinkedIn"; glyph: "work"; onClicked: functions.LinkedIn() }
+        SocialButton { objectName: "youtubeLink"; text: "YouTube"; glyph: "ondemand_video"; onClicked: functions.Youtube() }
     }
     SecondaryButton { objectName: "quitAppButton"; phrase: "Opcoes/FecharApp"; glyph: "power_settings_new"; compact: true; onClicked: question.shown = true }
     CaptionText { objectName: "versionText"; text: version.text; centered: true }

@@ -27,7 +27,7 @@ TEST_F(Options, SoundAndLanguageApplyAtOnceAndSurviveARestart) {
 
 TEST_F(Options, EachLinkOpensItsOwnAddressAndQuittingAsksFirst) {
     for (const char* button : {"contact", "privacy", "instagram", "facebook", "linkedin", "youtube"}) {
-        scrollAndTap(QString(button) + "Button");
+        scrollAndTap(QString(button) + "Link");
     }
     const QString site = "https://solvira.example/";
     EXPECT_EQ(outside().openedLinks,
