@@ -17,10 +17,10 @@ Card {
         columnSpacing: section.spacing
         rowSpacing: section.spacing
 
-        SocialButton { objectName: "instagramLink"; text: "Instagram"; glyph: "photo_camera"; onClicked: functions.Instagram() }
-        SocialButton { objectName: "facebookLink"; text: "Facebook"; glyph: "thumb_up"; onClicked: functions.Facebook() }
-        SocialButton { objectName: "linkedinLink"; text: "LinkedIn"; glyph: "work"; onClicked: functions.LinkedIn() }
-        SocialButton { objectName: "youtubeLink"; text: "YouTube"; glyph: "ondemand_video"; onClicked: functions.Youtube() }
+        PageLink { objectName: "instagramLink"; text: "Instagram"; glyph: "photo_camera"; onClicked: functions.Instagram() }
+        PageLink { objectName: "facebookLink"; text: "Facebook"; glyph: "thumb_up"; onClicked: functions.Facebook() }
+        PageLink { objectName: "linkedinLink"; text: "LinkedIn"; glyph: "work"; onClicked: functions.LinkedIn() }
+        PageLink { objectName: "youtubeLink"; text: "YouTube"; glyph: "ondemand_video"; onClicked: functions.Youtube() }
     }
     SecondaryButton { objectName: "quitAppButton"; phrase: "Opcoes/FecharApp"; glyph: "power_settings_new"; compact: true; onClicked: question.shown = true }
     CaptionText { objectName: "versionText"; text: version.text; centered: true }
@@ -35,7 +35,7 @@ Card {
         }
     }
 
-    component SocialButton: IconButton {
+    component PageLink: IconButton {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
     }
