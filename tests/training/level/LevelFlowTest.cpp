@@ -167,6 +167,13 @@ TEST_F(LevelFlowTest, AWinDropsAResourceOnlyDuringAnEventWithTheZenHubOpen) {
     }
 }
 
+TEST_F(LevelFlowTest, TheOlderTierButtonsOpenWithTheLevelsPassed) {
+    showTestScene("training/level/OlderRoundScene.qml");
+    driver().wait(1);
+    EXPECT_TRUE(driver().canTap("tier_1"));
+    EXPECT_FALSE(driver().canTap("tier_2"));
+}
+
 TEST_F(LevelFlowTest, TheOlderEndScreenCountsRoundsInDotsAndGoesOn) {
     enterTraining("Gatinhos");
     showTestScene("training/level/OlderRoundScene.qml");

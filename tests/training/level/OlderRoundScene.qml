@@ -4,6 +4,7 @@ import Solvira.Training
 
 AppScene {
     RostosGameManager { id: game }
+    MostrarNivel { width: 600; fasesPassadas: 12 }
     OlderEndScreen {
         manager: game
         script.tipoJogo: GameOver.Gatinho

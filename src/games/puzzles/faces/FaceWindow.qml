@@ -58,6 +58,7 @@ Item {
             Grid {
                 id: tiles
 
+                readonly property var openCells: window.mask.deactivatedCellsList
                 readonly property int side: Math.round(490 * window.unit / Math.max(1, window.mask.gridSize))
 
                 x: (parent.width - width) / 2
@@ -73,7 +74,7 @@ Item {
                         width: tiles.side
                         height: tiles.side
                         source: "faces/art/tile"
-                        opacity: window.masked && !window.mask.deactivatedCellsList.includes(index) ? 1 : 0
+                        opacity: window.masked && !tiles.openCells.includes(index) ? 1 : 0
 
                         Behavior on opacity {
                             NumberAnimation { duration: Theme.gentle }

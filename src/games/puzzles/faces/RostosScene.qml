@@ -26,7 +26,13 @@ GameScene {
     dialogue.onSkipped: tutorial.skip()
     overlays: [
         PointingHand {
-            target: game.explainsMask && scene.unmasking ? commitButton : game.explainsBasics && confirmButton.enabled ? confirmButton : null
+            target: (game.explainsMask && scene.unmasking) || (game.explainsBasics && confirmButton.enabled) ? handSpot : null
+        },
+        // On the main button, clear of its label.
+        Item {
+            id: handSpot
+            x: scene.width - 200
+            y: scene.height - Theme.margin - Theme.buttonHeight / 2
         },
         CoinPanel {
             objectName: "revealPopup"
@@ -51,7 +57,6 @@ GameScene {
             phrase: "Jogos/Rostos/Revelar"
         },
         PrimaryButton {
-            id: commitButton
             objectName: "commitButton"
             visible: !answers.visible
             opacity: scene.unmasking ? 1 : 0

@@ -18,14 +18,18 @@ ButtonBase {
     topPadding: 20
     bottomPadding: 8 + Theme.lip
     phrase: game.namePhrase
-    background: ButtonFace {
+    background: face
+    contentItem: body
+
+    ButtonFace {
         id: face
         color: colors.tint
         edgeColor: Qt.darker(color, 1.25)
         edgeWidth: 3
         down: tile.down
     }
-    contentItem: Item {
+    Item {
+        id: body
         transform: Translate { y: face.sink }
 
         Picture {

@@ -16,14 +16,18 @@ ButtonBase {
     Layout.fillWidth: true
     implicitHeight: 208
     text: enabled ? Tr.text("Jogos/Seletor/Aberta").arg(level).arg(stars) : Tr.text("Jogos/Seletor/Fechada").arg(level)
-    background: ButtonFace {
+    background: face
+    contentItem: body
+
+    ButtonFace {
         id: face
         color: button.enabled ? Theme.card : Theme.sand
         edgeColor: button.current ? button.accent : Theme.line
         edgeWidth: button.current ? 8 : 3
         down: button.down || !button.enabled
     }
-    contentItem: Item {
+    Item {
+        id: body
         transform: Translate { y: face.sink }
 
         TitleText {

@@ -16,7 +16,7 @@ class SeletorDeFases : public solvira::Component {
     /// A further preference key that receives the chosen level; may be empty.
     STATE(QString, nomeDificuldade)
 
-    STATE(GameInfo, info, allGames().front())
+    STATE(solvira::GameInfo, info, allGames().front())
     /// The selected tab.
     STATE(int, dificuldadeAtual)
     /// The highest open level, 1 to 36.
