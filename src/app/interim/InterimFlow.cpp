@@ -21,8 +21,6 @@ void InterimFlow::open(const QString& scene) {
 void InterimFlow::onStart() {
     if (scenes().activeName() != "Home") return;
     playerSave().onboarding.jaFezOnboarding = true;
-    // A cloud copy is restored only when it holds a legacy record.
-    playerSave().getGame("Humor");
     places = scenes().names().filter(QRegularExpression("^(?!Home$|soko)"));
 }
 
