@@ -26,7 +26,7 @@ Item {
         sourceComponent: ModalPopup {
             shown: true
             titlePhrase: "Arousal/Pergunta"
-            spacing: 20
+            spacing: Theme.gapSmall
             onDismissed: arousal.SkipAnswer()
             buttons: [
                 PrimaryButton {
@@ -50,11 +50,11 @@ Item {
                     required property var modelData
 
                     objectName: "mood" + modelData.mood
-                    Layout.preferredHeight: 172
+                    Layout.preferredHeight: 164
                     horizontal: true
                     phrase: modelData.phrase
                     picture: modelData.picture
-                    pictureSize: 124
+                    pictureSize: 120
                     selected: arousal.chosen === modelData.mood
                     onClicked: arousal.chosen = modelData.mood
                 }

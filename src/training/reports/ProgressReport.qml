@@ -7,15 +7,18 @@ import Solvira.Ui
 
 // How far the player has come in one game's free play.
 ScrollView {
+    spacing: 24
+
     RelatorioProgresso { id: report }
     Dropdown {
         objectName: "reportGame"
-        phrase: "Relatorio/EscolhaJogo"
+        Accessible.description: Tr.text("Relatorio/EscolhaJogo")
         phrases: report.games
         currentIndex: report.jogo
         onActivated: index => report.escolhaDropDown(index)
     }
     Card {
+        padding: Theme.gap
         spacing: Theme.gapSmall
 
         HeadingText { text: report.textoFase }
@@ -50,10 +53,10 @@ ScrollView {
             }
         }
     }
-    ShareAction { visible: report.hasProgress }
     Picture {
         Layout.fillWidth: true
-        Layout.preferredHeight: report.hasProgress && report.textoEstrela ? 320 : 640
+        Layout.preferredHeight: report.hasProgress && report.textoEstrela ? 280 : 640
         source: report.imgBottom
     }
+    ShareAction { visible: report.hasProgress }
 }

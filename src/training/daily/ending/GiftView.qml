@@ -40,6 +40,16 @@ Item {
     Item {
         anchors.centerIn: parent
 
+        Rectangle {
+            anchors.centerIn: parent
+            width: 760
+            height: width
+            radius: width / 2
+            color: Theme.rewardSoft
+            border.color: Theme.card
+            border.width: 12
+            opacity: box.opacity
+        }
         Plate {
             id: balance
             objectName: "moedasTxt"
@@ -51,7 +61,7 @@ Item {
         }
         Plate {
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: -460
+            anchors.verticalCenterOffset: -500
             visible: !view.gift.jaRecebeu
             phrase: "Treino/Presente"
             pixelSize: Theme.titleSize
@@ -59,7 +69,7 @@ Item {
         Plate {
             objectName: "somaMoedasTxt"
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: view.gift.textoSomar ? -570 : 0
+            anchors.verticalCenterOffset: view.gift.textoSomar ? -540 : 0
             text: "+" + view.gift.somaMoedasTxt
             color: Theme.reward
             pixelSize: Theme.displaySize
@@ -104,7 +114,7 @@ Item {
         }
         Plate {
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: 460
+            anchors.verticalCenterOffset: 480
             visible: !view.gift.jaRecebeu
             phrase: "Treino/AbrirPresente"
             glyph: "touch_app"

@@ -45,10 +45,13 @@ Item {
             }
             Picture {
                 Layout.alignment: Qt.AlignHCenter
-                Layout.preferredHeight: 320
+                Layout.preferredHeight: 240
                 source: "daily/art/trophy"
             }
             Card {
+                padding: Theme.gap
+                spacing: Theme.gapSmall
+
                 HeadingText { phrase: "Treino/Hoje"; centered: true }
                 Repeater {
                     model: view.screen.results

@@ -11,7 +11,7 @@ Card {
     property alias slotNum: slot.slotNum
     property bool playable: true
 
-    padding: 28
+    padding: 22
     color: slot.concluido ? Theme.successSoft : Theme.card
 
     SlotDesafio { id: slot }

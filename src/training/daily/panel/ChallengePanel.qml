@@ -25,6 +25,7 @@ Item {
         DesafioDiarioTutorial { id: tutorial; flowchart: guide },
         Flowchart {
             id: guide
+            onTargetChanged: if (target) scroll.reveal(target)
 
             Block {
                 message: "AtivouDesafios"
@@ -32,9 +33,9 @@ Item {
                 Call { onRun: tutorial.activeBtns(false) }
                 Call { onRun: tutorial.desactiveChallengesBtn(false) }
                 Say { phrase: "Desafios/Tutorial/Jogos"; target: challenges }
-                Say { phrase: "Desafios/Tutorial/Progresso"; target: progressCard }
+                Say { phrase: "Desafios/Tutorial/Progresso"; target: dayProgress }
                 Call { onRun: tutorial.showCheck(true) }
-                Say { phrase: "Desafios/Tutorial/Sequencia"; target: streakCard }
+                Say { phrase: "Desafios/Tutorial/Sequencia"; target: streak }
                 Call { onRun: tutorial.showCheck(false) }
                 Say { phrase: "Desafios/Tutorial/Comecar"; target: challenges }
                 Call { onRun: tutorial.jumpTutorial() }
@@ -46,7 +47,9 @@ Item {
             onBack: if (tutorial.backBtn) view.closeAnim()
 
             ScrollView {
+                id: scroll
                 anchors.fill: parent
+                spacing: 24
 
                 ColumnLayout {
                     id: noticeColumn
@@ -69,42 +72,45 @@ Item {
                     }
                 }
                 Card {
-                    id: progressCard
-                    padding: Theme.gap
+                    padding: 28
                     spacing: Theme.gapSmall
 
-                    RowLayout {
-                        BodyText { phrase: "Desafios/Progresso"; font.bold: true }
-                        HeadingText {
-                            objectName: "porcentagemProgressoText"
-                            Layout.fillWidth: false
-                            text: progress.percentage + "%"
-                            color: Theme.primary
+                    ColumnLayout {
+                        id: dayProgress
+                        spacing: 4
+
+                        RowLayout {
+                            BodyText { phrase: "Desafios/Progresso"; font.bold: true }
+                            HeadingText {
+                                objectName: "porcentagemProgressoText"
+                                Layout.fillWidth: false
+                                text: progress.percentage + "%"
+                                color: Theme.primary
+                            }
                         }
+                        ProgressBar { value: progress.total > 0 ? progress.finished / progress.total : 0 }
+                        NextChallengeCountdown { visible: progress.complete }
                     }
-                    ProgressBar { value: progress.total > 0 ? progress.finished / progress.total : 0 }
-                    NextChallengeCountdown { visible: progress.complete }
-                }
-                Card {
-                    id: streakCard
-                    padding: Theme.gap
-                    spacing: Theme.gapSmall
+                    ColumnLayout {
+                        id: streak
+                        spacing: 4
 
-                    BodyText {
-                        text: Tr.text("Desafios/Sequencia").arg(view.diasEmSequencia)
-                        font.bold: true
-                    }
-                    Row {
-                        Layout.alignment: Qt.AlignHCenter
-                        spacing: 30
+                        BodyText {
+                            text: Tr.text("Desafios/Sequencia").arg(view.diasEmSequencia)
+                            font.bold: true
+                        }
+                        Row {
+                            spacing: 42
 
-                        Repeater {
-                            model: panel.markCount
+                            Repeater {
+                                model: panel.markCount
 
-                            DayMark {
-                                required property int index
+                                DayMark {
+                                    required property int index
 
-                                done: tutorial.checks || index < view.diasEmSequencia
+                                    size: 96
+                                    done: tutorial.checks || index < view.diasEmSequencia
+                                }
                             }
                         }
                     }
