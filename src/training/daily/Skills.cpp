@@ -1,5 +1,7 @@
 #include "training/daily/Skills.h"
 
+#include <algorithm>
+
 namespace solvira {
 
 QString skillName(Habilidades habilidade) {
@@ -11,11 +13,14 @@ QString skillPhrase(Habilidades habilidade) {
     return "Habilidades/" + skillName(habilidade);
 }
 
+QString skillText(Habilidades habilidade) {
+    static constexpr std::array kTexts{"Raciocínio", "Atenção", "Memória", "Velocidade"};
+    return kTexts.at(static_cast<size_t>(habilidade));
+}
+
 Habilidades skillOfText(const QString& text) {
-    if (text == "Memória") return Habilidades::Memoria;
-    if (text == "Atenção") return Habilidades::Atencao;
-    if (text == "Raciocínio") return Habilidades::Raciocinio;
-    return Habilidades::Velocidade;
+    const auto found = std::ranges::find(kSkills, text, skillText);
+    return found != kSkills.end() ? *found : Habilidades::Velocidade;
 }
 
 }  // namespace solvira

@@ -17,6 +17,8 @@ inline constexpr int kPontuacaoMaxima = 1500;
 QString skillName(Habilidades habilidade);
 /// The key of its name in the phrase table.
 QString skillPhrase(Habilidades habilidade);
+/// "Atenção": the skill as a game names it to the end-of-training screen.
+QString skillText(Habilidades habilidade);
 /// The skill that a game calls "Atenção"; speed for a text that names none.
 Habilidades skillOfText(const QString& text);
 

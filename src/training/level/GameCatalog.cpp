@@ -3,32 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include "training/daily/Skills.h"
+
 namespace solvira {
-namespace {
-
-struct SkillNames {
-    const char* phrase;
-    const char* text;
-};
-
-SkillNames namesOf(Habilidades skill) {
-    switch (skill) {
-        case Habilidades::Raciocinio: return {"Habilidades/Raciocinio", "Raciocínio"};
-        case Habilidades::Atencao: return {"Habilidades/Atencao", "Atenção"};
-        case Habilidades::Memoria: return {"Habilidades/Memoria", "Memória"};
-        case Habilidades::Velocidade: break;
-    }
-    return {"Habilidades/Velocidade", "Velocidade"};
-}
-
-}  // namespace
 
 QString GameInfo::skillPhrase() const {
-    return namesOf(skill).phrase;
+    return solvira::skillPhrase(skill);
 }
 
 QString GameInfo::skillText() const {
-    return namesOf(skill).text;
+    return solvira::skillText(skill);
 }
 
 std::span<const GameInfo> allGames() {

@@ -20,7 +20,7 @@ RowLayout {
         spacing: 0
 
         HeadingText {
-            phrase: look.phrase
+            phrase: look.skillPhrase
             color: look.accent
         }
         CaptionText {

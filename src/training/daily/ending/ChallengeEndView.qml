@@ -49,7 +49,7 @@ Item {
             spacing: 0
 
             BodyText { phrase: "Treino/VoceTreinou"; centered: true }
-            TitleText { phrase: skill.phrase; color: skill.accent }
+            TitleText { phrase: skill.skillPhrase; color: skill.accent }
         }
         ColumnLayout {
             spacing: -24
