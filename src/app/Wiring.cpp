@@ -17,14 +17,6 @@
 #include "training/mood/Arousal.h"
 
 namespace solvira {
-namespace {
-
-/// Passes the day's mood on to the rate-the-app popup.
-struct MoodRelay {
-    Subscription link = Arousal::OnArousalChoose.subscribe([](int mood) { AvaliarAppPopup::moodChosen(mood); });
-};
-
-}  // namespace
 
 void provideServices(const LaunchOptions& options) {
     // Devices
@@ -58,7 +50,6 @@ void connectFeatures() {
     App::current().provide<TrainingRoute>(std::make_unique<DailyTrainingRoute>());
     // Asked only for its effect: the first start of a day stamps that day.
     BlockGameUsageInfo::instance().canIPlay();
-    service<MoodRelay>();
 
     // City
 

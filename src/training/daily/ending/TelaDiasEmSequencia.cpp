@@ -11,7 +11,7 @@
 namespace solvira {
 namespace {
 
-constexpr double kLatestMarkDelay = 0.5;
+constexpr double kLatestDayDelay = 0.5;
 constexpr double kNumberDelay = 1;
 
 }  // namespace
@@ -26,7 +26,7 @@ void TelaDiasEmSequencia::show() {
 
     const qsizetype latest = marks.lastIndexOf(true);
     if (latest >= 0 && !mostrarSemDelay) {
-        invokeAfter(kLatestMarkDelay, [this, marks] {
+        invokeAfter(kLatestDayDelay, [this, marks] {
             checksCompletados = marks;
             service<Audio>().playEffect("daily/sound/streak");
         });
