@@ -30,7 +30,7 @@ Card {
                 inputMethodHints: Qt.ImhDigitsOnly
                 onEdited: settings.hNotif = text
                 onAccepted: settings.SaveHoursMinuts()
-                onActiveFocusChanged: if (activeFocus) Qt.callLater(selectAll)
+                onActiveFocusChanged: if (activeFocus) selectAll()
             }
             TextField {
                 objectName: "mNotif"
@@ -40,7 +40,7 @@ Card {
                 inputMethodHints: Qt.ImhDigitsOnly
                 onEdited: settings.mNotif = text
                 onAccepted: settings.SaveHoursMinuts()
-                onActiveFocusChanged: if (activeFocus) Qt.callLater(selectAll)
+                onActiveFocusChanged: if (activeFocus) selectAll()
             }
         }
         BodyText {

@@ -13,7 +13,7 @@ ScrollView {
     Dropdown {
         objectName: "reportGame"
         Accessible.description: Tr.text("Relatorio/EscolhaJogo")
-        phrases: report.games
+        phrases: Array.from(report.games)
         currentIndex: report.jogo
         onActivated: index => report.escolhaDropDown(index)
     }

@@ -10,6 +10,7 @@ ScrollView {
     id: view
 
     required property RelatorioHabilidades report
+    readonly property var geral: report.geral
 
     Card {
         visible: !view.report.hasScores
@@ -30,14 +31,14 @@ ScrollView {
             HeadingText { phrase: "Relatorio/Geral" }
             ScoreText {
                 objectName: "ptsGeralText"
-                score: view.report.geral.pontuacao ?? 0
+                score: view.geral.pontuacao ?? 0
                 font.pixelSize: Theme.displaySize
             }
         }
         RecordBar {
-            pontuacao: view.report.geral.pontuacao ?? 0
-            recorde: view.report.geral.recorde ?? 0
-            estrelaRecorde: view.report.geral.estrelaRecorde ?? 0
+            pontuacao: view.geral.pontuacao ?? 0
+            recorde: view.geral.recorde ?? 0
+            estrelaRecorde: view.geral.estrelaRecorde ?? 0
             maximum: view.report.pontuacaoMaxima
         }
     }
