@@ -1,0 +1,38 @@
+#pragma once
+
+#include "games/walking/market/MarketVisit.h"
+
+namespace solvira {
+
+/// The clock that closes the store.
+class tempoMercado : public Component {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(TempoMercado)
+    REF(solvira::MarketVisit, visit)
+    /// The time stands still.
+    STATE(bool, held)
+    STATE(QString, textoTempo)
+    /// The share of the time that is left.
+    STATE(double, barraTempo, 1)
+    STATE(bool, _mercadoFechar)
+    /// The notice shows from closing time until she reaches the checkout.
+    STATE(bool, avisoMercadoFechou)
+
+public:
+    /// Raised once at closing time, in this order.
+    static inline StaticEvent<> _caixa;
+    static inline StaticEvent<> parou;
+
+protected:
+    void onEnable() override;
+    void onStart() override;
+    void onFixedUpdate() override;
+
+private:
+    void close();
+
+    double _tempo = 0;
+    double tempoMax = 0;
+};
+
+}  // namespace solvira

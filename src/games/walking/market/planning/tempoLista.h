@@ -1,0 +1,36 @@
+#pragma once
+
+#include "games/walking/market/MarketVisit.h"
+
+namespace solvira {
+
+/// The countdown for learning the list. When it ends the list is hidden, and three seconds later the store opens.
+class tempoLista : public Component {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(TempoLista)
+    REF(solvira::MarketVisit, visit)
+    /// The time stands still.
+    STATE(bool, held)
+    STATE(QString, textoTempo)
+    /// The share of the time that is left.
+    STATE(double, barraTempo, 1)
+    STATE(bool, acabouTempo)
+    STATE(QString, textoIrMercado)
+
+public:
+    /// Time to go on to the store.
+    Q_SIGNAL void continuar();
+
+protected:
+    void onStart() override;
+    void onFixedUpdate() override;
+
+private:
+    void display();
+    Routine goToStore();
+
+    double _tempo = 0;
+    double tempoMax = 0;
+};
+
+}  // namespace solvira

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/flowchart/Flowchart.h"
+#include "games/walking/market/shopping/ListaScript.h"
+
+namespace solvira {
+
+/// Decides what the guide says in the store: the first level's tutorial, the word about hints once on a device, and
+/// the reminder after three wrong products.
+class TutorialMercado : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+    REF(solvira::MarketVisit, visit)
+    REF(solvira::Flowchart, flowchartTutorial)
+    REF(solvira::ListaScript, listaScript)
+
+public:
+    /// The word about hints has been said.
+    Q_INVOKABLE void PrimeiraDicaFalse();
+
+protected:
+    void onStart() override;
+    void onUpdate(double delta) override;
+
+private:
+    void startFirstLevel();
+
+    bool lembrar = true;
+};
+
+}  // namespace solvira
