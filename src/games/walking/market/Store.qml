@@ -1,0 +1,119 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Solvira.Engine
+import Solvira.Market
+import Solvira.Training
+import Solvira.Ui
+
+// The store with its shopper, shelves, list, cart and buttons. It fills a scene, behind the top bar.
+Item {
+    id: store
+
+    required property MarketVisit visit
+    required property StoreGuide guide
+    property MoedasHandler listMenu
+    // The scene's own button for the `buttonRow`.
+    property Item hintButton
+    // During pause and help nothing shows that would help to remember.
+    property bool interrupted: false
+    property real topMargin
+    // A key of `pointables`, or a product's id.
+    property string pointedAt
+
+    readonly property alias finder: finder
+    readonly property alias contacts: contacts
+    readonly property alias lista: lista
+    readonly property alias iconeLista: iconeLista
+    readonly property alias iconeCarrinho: iconeCarrinho
+    readonly property alias floor: floor
+    readonly property alias shelfPanel: shelfPanel
+    readonly property alias buttonRow: buttonRow
+    readonly property bool sheetOpen: iconeLista.ativa || iconeCarrinho._dentroCarrinho
+    readonly property var pointables: Object.assign({ Voltar: backButton, Lista: listButton, Carrinho: cartButton, Dica: hintButton },
+                                                    floor.places)
+
+    anchors.fill: parent
+
+    PlayerMoviment_Mercado { id: walker; position: Qt.point(-0.25, -3.25); speed: 3.5 }
+    AStar2D { id: finder; mapGrid: floor.grid; mover: walker }
+    PlayerCollision { id: contacts; visit: store.visit; playerMotion: finder }
+    ListaScript { id: lista; order: -1; visit: store.visit }
+    IconeLista { id: iconeLista; visit: store.visit; player: walker; menuMoedasLista: store.listMenu }
+    Icon_Carrinho { id: iconeCarrinho; playerMotion: finder }
+    Icon_Mercado { id: iconeVoltar }
+
+    StoreFloor {
+        id: floor
+        visible: !shelfPanel.visible
+        walker: walker
+        openPlaces: store.guide.openPlaces
+        labelled: !store.interrupted && !sheet.active
+        onTapped: point => finder.tap(point)
+    }
+    ShelfPanel {
+        id: shelfPanel
+        visible: shelf !== "" && !store.interrupted && !sheet.active
+        shelf: contacts.estante
+        lista: lista
+        openProducts: store.guide.openProducts
+        topMargin: store.topMargin
+        bottomMargin: store.height - buttonRow.y
+    }
+    Lazy {
+        id: sheet
+        anchors.fill: parent
+        active: (store.sheetOpen || lista.checkedOut) && !store.interrupted
+        sourceComponent: ListSheet {
+            kind: lista.checkedOut ? ListSheet.Receipt : iconeLista.ativa ? ListSheet.List : ListSheet.Cart
+            lines: kind === ListSheet.Cart ? lista.compras : lista.linhas
+            topMargin: store.topMargin
+        }
+    }
+    RowLayout {
+        id: buttonRow
+        x: Theme.gap
+        y: store.height - height - Theme.gap
+        width: store.width - 2 * Theme.gap
+        height: 176
+        visible: !lista.checkedOut
+        spacing: 20
+
+        RowButton {
+            id: backButton
+            objectName: "backToFloorButton"
+            visible: contacts.estante !== "" && !store.sheetOpen
+            enabled: store.guide.voltarAtivo
+            phrase: "Acoes/Voltar"
+            glyph: "arrow_back"
+            filled: true
+            silent: true
+            onClicked: iconeVoltar.press()
+        }
+        RowButton {
+            id: listButton
+            objectName: "listButton"
+            visible: !iconeCarrinho._dentroCarrinho
+            enabled: store.guide.listaAtiva
+            phrase: filled ? "Acoes/Fechar" : "Jogos/Mercado/Lista"
+            glyph: filled ? "close" : "assignment"
+            filled: iconeLista.ativa
+            silent: true
+            onClicked: iconeLista.ativaLista()
+
+            CountBadge { visible: count > 0 && !listButton.filled; count: iconeLista.acessoFree }
+        }
+        RowButton {
+            id: cartButton
+            objectName: "cartButton"
+            visible: !iconeLista.ativa
+            enabled: store.guide.carrinhoAtivo
+            phrase: filled ? "Acoes/Fechar" : "Jogos/Mercado/Carrinho"
+            glyph: filled ? "close" : "shopping_cart"
+            filled: iconeCarrinho._dentroCarrinho
+            onClicked: iconeCarrinho.botaoApertado()
+
+            CountBadge { visible: count > 0 && !cartButton.filled; count: lista.listaCompra.length }
+        }
+    }
+}

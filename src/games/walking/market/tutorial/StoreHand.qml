@@ -1,0 +1,13 @@
+import Solvira.Market
+import Solvira.Ui
+
+// Shows what a tutorial or a hint points at in the store; from a product it shows the way to the cart.
+PointingHand {
+    required property Store store
+    readonly property bool atProduct: store.shelfPanel.products.includes(store.pointedAt)
+
+    objectName: "storeHand"
+    target: store.interrupted ? null : atProduct ? store.shelfPanel.slotOf(store.pointedAt) : store.pointables[store.pointedAt] ?? null
+    gesture: atProduct ? PointingHand.Drag : PointingHand.Tap
+    dragTarget: atProduct ? store.shelfPanel.cart : null
+}
