@@ -6,7 +6,7 @@
 namespace solvira {
 
 /// A scene's floor: a `Map2D` laid over the world. The map is built once, when the component awakes.
-class Map2DGrid : public Component {
+class Map2DGrid : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// The rows of the floor, the top one first; "#" is an obstacle.

@@ -10,7 +10,7 @@ namespace solvira {
 
 /// Plans walks over the scene's floor and steers a `Walker` along them. Switching it off and on switches the walker
 /// too; the walk then goes on where it stopped.
-class PathFinder : public Component {
+class PathFinder : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::Map2DGrid, mapGrid)

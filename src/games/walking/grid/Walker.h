@@ -8,7 +8,7 @@ namespace solvira {
 
 /// A character that moves by `MOVE_DIRECTION` bits. The scene binds its figure's `worldPosition` to `position`.
 /// It stands still while it is disabled.
-class Walker : public Component {
+class Walker : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(QPointF, position)

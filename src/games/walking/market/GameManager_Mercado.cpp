@@ -55,6 +55,12 @@ void GameManager_Mercado::onFixedUpdate() {
     *TempoRelogio::canCount = !flowchart->speaking;
 }
 
+void GameManager_Mercado::onDisable() {
+    ManagerBase::onDisable();
+    // The base has ended any replay, but one that is restarted goes on.
+    visit->storeReplay();
+}
+
 void GameManager_Mercado::onDestroy() {
     eventoLevelQuit();
 }

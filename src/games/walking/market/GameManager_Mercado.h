@@ -8,7 +8,7 @@
 namespace solvira {
 
 /// Turns a visit to the store into a score, stars, a record and the next level.
-class GameManager_Mercado : public ManagerBase {
+class GameManager_Mercado : public solvira::ManagerBase {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::MarketVisit, visit)
@@ -30,6 +30,7 @@ protected:
     void onEnable() override;
     void onStart() override;
     void onFixedUpdate() override;
+    void onDisable() override;
     void onDestroy() override;
 
     void LoadTrainingData() override { setLevel(visit->level); }

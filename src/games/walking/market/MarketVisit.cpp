@@ -30,9 +30,13 @@ void MarketVisit::onAwake() {
     level = replay ? 1 : std::clamp(storedLevel(training), 1, kHighestLevel);
 }
 
+void MarketVisit::storeReplay() const {
+    service<Preferences>().setInt(marketKey::kReplay, replay && staysInMarket_ ? 1 : 0);
+}
+
 void MarketVisit::onDestroy() {
+    storeReplay();
     Preferences& preferences = service<Preferences>();
-    preferences.setInt(marketKey::kReplay, replay && staysInMarket_ ? 1 : 0);
     preferences.setText("gameID", kMarketId);
     preferences.save();
 }

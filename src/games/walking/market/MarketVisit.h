@@ -19,7 +19,7 @@ inline constexpr auto kPlanningScene = "ReorganizarLista_Mercado";
 inline constexpr auto kStoreScene = "Mercadov2";
 
 /// Which level a market scene plays, and in which mode. It is known before the other components start.
-class MarketVisit : public Component {
+class MarketVisit : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// From 1; above 36 in endless play.
@@ -33,6 +33,8 @@ class MarketVisit : public Component {
 public:
     /// Keeps a replay going when this scene is left for the other market scene; any other way out ends it.
     void stayInMarket() { staysInMarket_ = true; }
+    /// Tells the next scene whether the replay goes on.
+    void storeReplay() const;
 
 protected:
     void onAwake() override;

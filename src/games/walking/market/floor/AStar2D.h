@@ -7,7 +7,7 @@
 namespace solvira {
 
 /// Walks the shopper to where the player taps and, when the store has closed, to the checkout.
-class AStar2D : public PathFinder {
+class AStar2D : public solvira::PathFinder {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@
 namespace solvira {
 
 /// A place on the floor, a shelf or the checkout, named by its `objectName`. A tap on it calls the shopper.
-class GondolaClick : public Component {
+class GondolaClick : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     /// Where she stands to use it, in the world.

@@ -9,7 +9,7 @@ namespace solvira {
 class GondolaClick;
 
 /// Opens the shelf that the shopper reaches, and stops her at the checkout.
-class PlayerCollision : public Component {
+class PlayerCollision : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::MarketVisit, visit)

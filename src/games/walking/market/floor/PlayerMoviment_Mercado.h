@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// The shopper's walk and which way she looks.
-class PlayerMoviment_Mercado : public Walker {
+class PlayerMoviment_Mercado : public solvira::Walker {
     Q_OBJECT
     QML_ELEMENT
 

@@ -8,7 +8,7 @@
 namespace solvira {
 
 /// Makes the shopper smaller towards the back of the store: `scaleMax` at height `posMax`, `scaleMin` at `posMin`.
-class ScaleChange : public Component {
+class ScaleChange : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::Walker, mover)

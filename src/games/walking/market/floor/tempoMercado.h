@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// The clock that closes the store.
-class tempoMercado : public Component {
+class tempoMercado : public solvira::Component {
     Q_OBJECT
     QML_NAMED_ELEMENT(TempoMercado)
     REF(solvira::MarketVisit, visit)

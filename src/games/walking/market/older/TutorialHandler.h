@@ -6,7 +6,7 @@ namespace solvira {
 
 /// The earlier store tutorial: a guide leads through a wrong shelf, the list, the right shelf, the cart and the
 /// checkout, and then opens the planning scene.
-class TutorialHandler : public StoreGuide {
+class TutorialHandler : public solvira::StoreGuide {
     Q_OBJECT
     QML_ELEMENT
     STATE(QString, produtoErrado)

@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// The earlier level select, with one toggle for each tier.
-class selecionaFaseMercado : public Component {
+class selecionaFaseMercado : public solvira::Component {
     Q_OBJECT
     QML_NAMED_ELEMENT(SelecionaFaseMercado)
     /// The progress count. Nothing raises it, so unless a scene does, every level stays shut.

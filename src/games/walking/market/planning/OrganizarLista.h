@@ -7,7 +7,7 @@
 namespace solvira {
 
 /// The planning scene: draws the list, lets the player reorder it and hands it to the store.
-class OrganizarLista : public Component {
+class OrganizarLista : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::MarketVisit, visit)

@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// The countdown for learning the list. When it ends the list is hidden, and three seconds later the store opens.
-class tempoLista : public Component {
+class tempoLista : public solvira::Component {
     Q_OBJECT
     QML_NAMED_ELEMENT(TempoLista)
     REF(solvira::MarketVisit, visit)

@@ -5,7 +5,7 @@
 namespace solvira {
 
 /// The button that shows what is in the cart.
-class Icon_Carrinho : public Component {
+class Icon_Carrinho : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::AStar2D, playerMotion)

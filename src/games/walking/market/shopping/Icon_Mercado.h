@@ -7,7 +7,7 @@
 namespace solvira {
 
 /// The button that leads from a shelf panel back to the floor.
-class Icon_Mercado : public Component {
+class Icon_Mercado : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
 

@@ -7,7 +7,7 @@
 namespace solvira {
 
 /// The hint button: points the way to the next product on the list.
-class IconeDicas : public Component {
+class IconeDicas : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::ListaScript, lista)

@@ -8,7 +8,7 @@
 namespace solvira {
 
 /// The list button. In free play a look beyond the free ones is bought with coins.
-class IconeLista : public Component {
+class IconeLista : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::MarketVisit, visit)

@@ -9,7 +9,7 @@ namespace solvira {
 
 /// The list in the store, what is in the cart, and the checkout. A product still to buy is bought; any other is an
 /// error and goes nowhere.
-class ListaScript : public Component {
+class ListaScript : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
 

@@ -9,7 +9,7 @@ namespace solvira {
 
 /// A product on a shelf panel. It drops the moment it touches the cart and always returns to its slot. Points are in
 /// the panel's pixels.
-class Obj_DragNDrop : public Component {
+class Obj_DragNDrop : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     STATE(QString, produto)

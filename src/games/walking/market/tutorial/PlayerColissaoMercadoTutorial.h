@@ -6,7 +6,7 @@
 namespace solvira {
 
 /// Reports the shopper's contacts to the first level's tutorial, whose checkout asks no question.
-class PlayerColissaoMercadoTutorial : public Component {
+class PlayerColissaoMercadoTutorial : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::MarketVisit, visit)

@@ -6,7 +6,7 @@
 namespace solvira {
 
 /// What a tutorial can do to the store: point at things, and keep all but the next step shut. The store starts shut.
-class StoreGuide : public Component {
+class StoreGuide : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Each tutorial derives its own guide.")

@@ -7,7 +7,7 @@ namespace solvira {
 
 /// The first level's tutorial in the store: tells the flowchart what the player has done. At other levels the flowchart
 /// opens the store with `iniciarJogoNormal`.
-class TutorialHandler2 : public StoreGuide {
+class TutorialHandler2 : public solvira::StoreGuide {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::MarketVisit, visit)

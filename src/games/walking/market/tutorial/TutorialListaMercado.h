@@ -6,7 +6,7 @@
 namespace solvira {
 
 /// The planning scene's half of the first level's tutorial.
-class TutorialListaMercado : public Component {
+class TutorialListaMercado : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::MarketVisit, visit)

@@ -7,7 +7,7 @@ namespace solvira {
 
 /// Decides what the guide says in the store: the first level's tutorial, the word about hints once on a device, and
 /// the reminder after three wrong products.
-class TutorialMercado : public Component {
+class TutorialMercado : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::MarketVisit, visit)
