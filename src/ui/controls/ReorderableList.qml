@@ -86,7 +86,7 @@ Item {
                 }
                 Emblem {
                     picture: list.pictures[row.index] ?? ""
-                    size: 116
+                    size: Math.max(116, list.rowHeight - 48)
                 }
                 BodyText {
                     id: label

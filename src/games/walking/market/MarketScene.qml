@@ -17,7 +17,7 @@ GameScene {
     endless: true
     resultDelay: store.lista.linhas.length > 3 ? 4 : 2.5
     resultNote: store.lista.esquecidos ? Tr.text("Jogos/Mercado/Faltou").arg(store.lista.esquecidos) : ""
-    pause._stopWorking: game.ended || closing._mercadoFechar
+    pause._stopWorking: game.ended || closing._mercadoFechar || store.iconeLista.ativa
     dialogue.atTop: true
     dialogue.edgeMargin: topBar.height
     dialogue.skippable: tutorial.teaching

@@ -30,6 +30,8 @@ Item {
     readonly property alias shelfPanel: shelfPanel
     readonly property alias buttonRow: buttonRow
     readonly property bool sheetOpen: iconeLista.ativa || iconeCarrinho._dentroCarrinho
+    // The guide's words cover the names at the top.
+    readonly property bool topCovered: guide.flowchart !== null && guide.flowchart.speaking
     readonly property var pointables: Object.assign({ Voltar: backButton, Lista: listButton, Carrinho: cartButton, Dica: hintButton },
                                                     floor.places)
 
@@ -49,12 +51,14 @@ Item {
         walker: walker
         openPlaces: store.guide.openPlaces
         labelled: !store.interrupted && !sheet.active
+        backRowCovered: store.topCovered
         onTapped: point => finder.tap(point)
     }
     ShelfPanel {
         id: shelfPanel
         visible: shelf !== "" && !store.interrupted && !sheet.active
         shelf: contacts.estante
+        titled: !store.topCovered
         lista: lista
         openProducts: store.guide.openProducts
         topMargin: store.topMargin

@@ -62,7 +62,8 @@ void MarketBot::goTo(const QString& place) {
     if (!openShelf().isEmpty()) tap("backToFloorButton");
     tap("place_" + place);
     const auto arrived = [&] {
-        return !openShelf().isEmpty() || component<PlayerCollision>().confirCaixa || component<ListaScript>().checkedOut;
+        return !openShelf().isEmpty() || component<PlayerCollision>().confirCaixa ||
+               component<ListaScript>().checkedOut;
     };
     if (!driver().waitUntil(arrived) || openShelf() != (place == kCheckout ? "" : place))
         throw DriverError("she did not get to " + place);

@@ -1,8 +1,8 @@
 #include <set>
 
 #include "engine/Random.h"
-#include "games/walking/market/floor/PlayerMoviment_Mercado.h"
 #include "games/walking/grid/MoveDirection.h"
+#include "games/walking/market/floor/PlayerMoviment_Mercado.h"
 #include "games/walking/market/rules/MercadoLevelDesign.h"
 #include "games/walking/market/rules/Shelves.h"
 #include "games/walking/market/rules/ShoppingList.h"

@@ -23,7 +23,9 @@ protected:
     void onFixedUpdate() override { updateScale(); }
 
 private:
-    double CalculoPos() const { return std::clamp((mover->position->y() - posMax) / std::abs(posMax - posMin), 0.0, 1.0); }
+    double CalculoPos() const {
+        return std::clamp((mover->position->y() - posMax) / std::abs(posMax - posMin), 0.0, 1.0);
+    }
     void updateScale() { playerScale = std::lerp(*scaleMax, *scaleMin, CalculoPos()); }
 };
 

@@ -11,6 +11,7 @@ WorldView {
     required property PlayerMoviment_Mercado walker
     required property var openPlaces
     property bool labelled: true
+    property bool backRowCovered: false
     readonly property alias grid: grid
     readonly property var places: ({ "Geladeira": fridge, "Mercearia": grocery, "Higiene": hygiene, "Horti-frutti": produce, "Caixa": checkout })
 
@@ -62,7 +63,7 @@ WorldView {
     StorePlace {
         id: fridge
         name: "Geladeira"
-        labelled: floor.labelled
+        labelled: floor.labelled && !floor.backRowCovered
         openPlaces: floor.openPlaces
         worldPosition: Qt.point(-2.95, 4.45)
         posToGo: Qt.point(-2.75, 4.25)
@@ -70,7 +71,7 @@ WorldView {
     StorePlace {
         id: grocery
         name: "Mercearia"
-        labelled: floor.labelled
+        labelled: floor.labelled && !floor.backRowCovered
         openPlaces: floor.openPlaces
         worldPosition: Qt.point(2.95, 4.45)
         posToGo: Qt.point(2.75, 4.25)

@@ -65,16 +65,15 @@ void TutorialHandler::clickInventario() {
 
 void TutorialHandler::clickVoltar(int i) {
     logInfo(QString::number(ordem));
-    if (i == Icon_Mercado::kBackSound) openPlaces.edit([this](auto& open) { open.removeAll(shelfNameOf(produtoErrado)); });
+    if (i == Icon_Mercado::kBackSound)
+        openPlaces.edit([this](auto& open) { open.removeAll(shelfNameOf(produtoErrado)); });
     if (i == 0) nextStep();
 }
 
 void TutorialHandler::nextStep() {
     voltarAtivo = false;
     switch (ordem++) {
-        case AtWrongShelf:
-            openProducts = QStringList{*produtoErrado};
-            return stepDone("TutorialGondolaErrada");
+        case AtWrongShelf: openProducts = QStringList{*produtoErrado}; return stepDone("TutorialGondolaErrada");
         case LeftWrongShelf:
             openPlaces = QStringList{shelfNameOf(produtoCerto)};
             return stepDone("TutorialGondolaCorreta");

@@ -96,7 +96,7 @@ ActivityScene {
             objectName: "line"
             options: planner.labels
             pictures: planner.pictures
-            rowHeight: options.length > 7 ? Theme.touchSize : 164
+            rowHeight: Math.max(Theme.touchSize, Math.min(220, 1280 / options.length - Theme.gapSmall))
             onMoved: (from, to) => planner.changeList(from, to)
         }
     }

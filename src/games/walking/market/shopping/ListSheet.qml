@@ -25,7 +25,8 @@ Item {
     }
     Card {
         x: Theme.margin
-        y: Math.max(sheet.topMargin, (sheet.height - height) / 2)
+        // The verdict stays in view above the end screen.
+        y: sheet.kind === ListSheet.Receipt ? sheet.topMargin - 100 : Math.max(sheet.topMargin, (sheet.height - height) / 2)
         width: sheet.width - 2 * Theme.margin
         color: Theme.paper
         spacing: 8

@@ -11,6 +11,7 @@ Item {
     required property string shelf
     required property ListaScript lista
     required property var openProducts
+    property bool titled: true
     property real topMargin
     property real bottomMargin
     readonly property var products: Products.onShelf(shelf)
@@ -45,6 +46,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 4
             height: 92
+            visible: panel.titled
             text: panel.held ? Products.name(panel.held) : panel.shelf ? Tr.text("Jogos/Mercado/Lugares/" + panel.shelf) : ""
             color: panel.held ? Theme.rewardSoft : Theme.paper
             pixelSize: Theme.headingSize
@@ -62,6 +64,7 @@ Item {
             objectName: "dropFeedback"
             x: Theme.gap + (maximumWidth - width) / 2
             anchors.verticalCenter: cart.verticalCenter
+            visible: wanted || unwanted || panel.openProducts.length > 0
             maximumWidth: 450
             phrase: wanted ? "Jogos/Mercado/Acerto" : unwanted ? "Jogos/Mercado/Erro" : "Jogos/Mercado/Arraste"
             picture: wanted ? "ui/art/badge-check" : unwanted ? "ui/art/badge-cross" : ""

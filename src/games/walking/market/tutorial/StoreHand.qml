@@ -1,3 +1,4 @@
+import QtQuick
 import Solvira.Market
 import Solvira.Ui
 
@@ -5,9 +6,10 @@ import Solvira.Ui
 PointingHand {
     required property Store store
     readonly property bool atProduct: store.shelfPanel.products.includes(store.pointedAt)
+    readonly property Item pointed: atProduct ? store.shelfPanel.slotOf(store.pointedAt) : store.pointables[store.pointedAt] ?? null
 
     objectName: "storeHand"
-    target: store.interrupted ? null : atProduct ? store.shelfPanel.slotOf(store.pointedAt) : store.pointables[store.pointedAt] ?? null
+    target: store.interrupted || store.lista.checkedOut ? null : pointed
     gesture: atProduct ? PointingHand.Drag : PointingHand.Tap
     dragTarget: atProduct ? store.shelfPanel.cart : null
 }

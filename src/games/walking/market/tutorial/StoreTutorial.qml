@@ -12,6 +12,8 @@ Flowchart {
     property bool teaching: false
     property bool explainsHints: false
 
+    variables: ({ dificuldade: 0, training: false })
+
     Block {
         id: openStore
         message: "JogoNormal"
