@@ -1,5 +1,6 @@
 #include "games/walking/market/MarketBot.h"
 
+#include "engine/Table.h"
 #include "games/walking/market/floor/PlayerCollision.h"
 #include "games/walking/market/planning/OrganizarLista.h"
 #include "games/walking/market/rules/Shelves.h"

@@ -140,8 +140,8 @@ TEST_F(MarketLevels, TheLastTrainingRoundLeadsToTheRewardAndKeepsTheLevel) {
 TEST_F(MarketLevels, AReplayedTutorialPlaysLevelOneAndEndsWithAnyWayOut) {
     pace = 0.1;
     const auto replay = [this] {
-        service<Preferences>().setInt(marketKey::kReplay, 1);
-        driver().loadScene(kPlanningScene);
+        driver().loadScene("DescricaoMercado");
+        tapAndAwaitScene("replayTutorialButton");
         EXPECT_EQ(readList(), (ShoppingList{{kFirstProduct}}));
     };
     service<Preferences>().setInt(marketKey::kLevel, 20);

@@ -74,7 +74,7 @@ TEST_F(MarketRules, TheLevelsGrowWithoutJumpsAndTheStoreTimeStartsAgainWithEachT
         EXPECT_THAT(load(level) - load(level - 1), testing::AnyOf(0, 1, 2)) << level;
         EXPECT_LT(design.planningSeconds(level), 60) << level;
     }
-    for (const auto [level, steps] : {std::pair{1, 1}, {12, 12}, {13, 1}, {24, 12}, {25, 1}, {36, 12}, {40, 12}})
+    for (const auto& [level, steps] : {std::pair{1, 1}, {12, 12}, {13, 1}, {24, 12}, {25, 1}, {36, 12}, {40, 12}})
         EXPECT_EQ(design.storeSeconds(level), steps * design.storeSecondsPerStep) << level;
 }
 

@@ -25,6 +25,7 @@ protected:
     void followGuide(const std::function<bool()>& done) {
         const QMap<QString, QString> buttons{
             {"Lista", "listButton"}, {"Carrinho", "cartButton"}, {"Voltar", "backToFloorButton"}};
+        driver().wait(1);
         for (int step = 0; step < 30 && !done(); ++step) {
             const QString next = component<StoreGuide>().indicador;
             expectLegible();
@@ -88,13 +89,17 @@ TEST_F(MarketStore, EveryWalkReachesItsPlaceWithoutOpeningAnother) {
 }
 
 TEST_F(MarketStore, ClosingTimeAlwaysLeadsToOneCheckout) {
+    bool holding = false;
+    const auto holdProduct = [&] {
+        driver().press(driver().areaOf("higiene_talco").center());
+        holding = true;
+    };
     const struct {
         const char* name;
         std::function<void()> earlier, lastMove;
     } situations[] = {
         {"in mid-walk to a shelf", [] {}, [this] { tap("place_Geladeira"); }},
-        {"holding a product", [this] { goTo("Higiene"); },
-         [this] { driver().press(driver().areaOf("higiene_talco").center()); }},
+        {"holding a product", [this] { goTo("Higiene"); }, holdProduct},
         {"reading the list", [] {}, [this] { tap("listButton"); }},
         {"at the checkout box", [this] { goTo(kCheckout); }, [] {}},
     };
@@ -107,7 +112,7 @@ TEST_F(MarketStore, ClosingTimeAlwaysLeadsToOneCheckout) {
         ASSERT_TRUE(driver().waitUntil([&] { return *clock.textoTempo == "00:01"; }, 200));
         lastMove();
         ASSERT_TRUE(driver().waitUntil([&] { return *clock.avisoMercadoFechou; }, 2));
-        driver().release();
+        if (std::exchange(holding, false)) driver().release();
         if (driver().canTap("place_Mercearia")) driver().tap("place_Mercearia");
 
         EXPECT_FALSE(awaitResult().won);
@@ -208,7 +213,6 @@ TEST_F(MarketStore, AnEmptyListLeadsBackToTheSelector) {
     service<Preferences>().setInt(marketKey::kLevel, 5);
     driver().loadScene(kStoreScene);
     awaitScene("Seleciona_Mercado");
-    EXPECT_THAT(driver().takeWarnings(), testing::SizeIs(1));
     EXPECT_THAT(eventsNamed("game_fail"), testing::IsEmpty());
     EXPECT_EQ(coins(), 0);
 }

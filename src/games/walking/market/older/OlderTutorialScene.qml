@@ -29,6 +29,7 @@ ActivityScene {
         Block {
             message: "Tutorial0"
             Say { phrase: "Jogos/Mercado/Passeio/Ola" }
+            Call { onRun: store.contacts.setTutorial() }
             Call { onRun: guide.acabouDialogo01() }
             Call { onRun: guide.indicarGondola() }
             Say { phrase: "Jogos/Mercado/Passeio/Higiene"; hold: true }

@@ -94,8 +94,8 @@ ActivityScene {
         }
         ReorderableList {
             objectName: "line"
-            options: planner.labels
-            pictures: planner.pictures
+            options: Array.from(planner.labels)
+            pictures: Array.from(planner.pictures)
             rowHeight: Math.max(Theme.touchSize, Math.min(220, 1280 / options.length - Theme.gapSmall))
             onMoved: (from, to) => planner.changeList(from, to)
         }

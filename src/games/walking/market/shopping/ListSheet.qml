@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Solvira.Engine
 import Solvira.Market
 import Solvira.Ui
 
