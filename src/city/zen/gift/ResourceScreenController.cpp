@@ -1,0 +1,26 @@
+#include "city/zen/gift/ResourceScreenController.h"
+
+namespace solvira {
+
+void ResourceScreenController::offer() {
+    resourcesSettings->AttScreeens();
+    if (!resourcesSettings->resourceReceiveActive || resourcesSettings->resourceScreen) return;
+    showResource = false;
+    canCloseScreen = false;
+    resourcesSettings->resourceIcons = QVariantList();
+    resourcesSettings->resourceScreen = true;
+}
+
+void ResourceScreenController::ClickInteraction() {
+    if (!resourcesSettings->resourceScreen) return;
+    if (!showResource) {
+        showResource = true;
+        resourcesSettings->ShowResourceScreen();
+        invokeAfter(secondsToUnlock, [this] { canCloseScreen = true; });
+    } else if (canCloseScreen) {
+        resourcesSettings->resourceScreen = false;
+        Q_EMIT closed();
+    }
+}
+
+}  // namespace solvira

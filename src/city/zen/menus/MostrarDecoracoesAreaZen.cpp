@@ -1,0 +1,34 @@
+#include "city/zen/menus/MostrarDecoracoesAreaZen.h"
+
+#include "city/zen/menus/AreaZenEscolherCategoria.h"
+
+namespace solvira {
+
+void MostrarDecoracoesAreaZen::onEnable() {
+    listen(AreaZenEscolherCategoria::OnCategoryChosen, &MostrarDecoracoesAreaZen::MostrarDecoracoesCategoria);
+}
+
+void MostrarDecoracoesAreaZen::MostrarDecoracoesCategoria(QStringList types) {
+    QList<QObject*> choices;
+    for (const QString& tipo : types) {
+        const AreaZenObjetoSO& type = *AreaZenScriptableObj::instance().GetTipo(tipo);
+        for (int id = 0; type.has(id); ++id) choices << new AreaZenEscolha(type, id, this);
+    }
+    for (QObject* earlier : *togglesEscolha) earlier->deleteLater();
+    togglesEscolha = choices;
+    index = -1;
+    open("AreaZen/Lista/Titulo");
+}
+
+void MostrarDecoracoesAreaZen::SelecionouObjeto(int toggle) {
+    index = toggle;
+    if (!selected()) return;
+    custoRecursos = selected()->PegarCusto();
+    custoRecursosScript.VerificaSePodeComprar(custoRecursos);
+}
+
+void MostrarDecoracoesAreaZen::EscolheuToggle() {
+    if (selected() && payAndClose()) selected()->MudaDecoracao(areaZenManager->lastArea);
+}
+
+}  // namespace solvira
