@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/cloud/CloudSetup.h"
 #include "app/sheets/StageSheets.h"
+#include "city/zen/events/AZEventoHandler.h"
 #include "core/accounts/AdsManager.h"
 #include "core/accounts/CloudMessageHandler.h"
 #include "core/accounts/FirebaseAccountsHandler.h"
@@ -52,6 +53,7 @@ void connectFeatures() {
     BlockGameUsageInfo::instance().canIPlay();
 
     // City
+    AZEventoHandler::offerPickups(service<GameExtras>());
 
     // Social
 }

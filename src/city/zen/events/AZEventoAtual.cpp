@@ -2,7 +2,7 @@
 
 #include "engine/Json.h"
 #include "engine/Log.h"
-#include "engine/text/Phrases.h"
+#include "city/zen/model/PhraseOr.h"
 
 namespace solvira {
 

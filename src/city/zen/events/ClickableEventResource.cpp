@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "city/zen/events/AZEventoHandler.h"
+#include "city/zen/gift/GiftSound.h"
 #include "city/zen/model/ResourcesScriptableObject.h"
 #include "city/zen/model/ZenStock.h"
 #include "core/save/GeneralGameManager.h"
@@ -35,6 +36,7 @@ void ClickableEventResource::SetupAndCollect(AreaZenRecurso resource) {
     flightSeconds_ = -kSecondsBeforeFlight;
     iconShown = true;
     counterShown = true;
+    playGiftSound();
 }
 
 void ClickableEventResource::Collect(const Resource& entry) {

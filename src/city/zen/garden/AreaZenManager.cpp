@@ -1,10 +1,5 @@
 #include "city/zen/garden/AreaZenManager.h"
 
-#include "city/zen/menus/AreaZenEscolherCategoria.h"
-#include "city/zen/menus/AreaZenMelhorarItem.h"
-#include "city/zen/menus/LimparAreaZen.h"
-#include "city/zen/menus/MenuDescartarItem.h"
-#include "city/zen/menus/MostrarDecoracoesAreaZen.h"
 #include "city/zen/model/ZenStock.h"
 #include "core/navigation/TransicaoFases.h"
 #include "engine/Log.h"

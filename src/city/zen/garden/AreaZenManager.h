@@ -1,22 +1,13 @@
 #pragma once
 
 #include "city/zen/garden/DecoracaoAreaZen.h"
-#include "engine/Component.h"
-
-Q_MOC_INCLUDE("city/zen/menus/AreaZenEscolherCategoria.h")
-Q_MOC_INCLUDE("city/zen/menus/AreaZenMelhorarItem.h")
-Q_MOC_INCLUDE("city/zen/menus/LimparAreaZen.h")
-Q_MOC_INCLUDE("city/zen/menus/MenuDescartarItem.h")
-Q_MOC_INCLUDE("city/zen/menus/MostrarDecoracoesAreaZen.h")
+#include "city/zen/menus/AreaZenEscolherCategoria.h"
+#include "city/zen/menus/AreaZenMelhorarItem.h"
+#include "city/zen/menus/LimparAreaZen.h"
+#include "city/zen/menus/MenuDescartarItem.h"
+#include "city/zen/menus/MostrarDecoracoesAreaZen.h"
 
 namespace solvira {
-
-class AreaZenEscolherCategoria;
-class AreaZenMelhorarItem;
-class AreaZenMenusBase;
-class LimparAreaZen;
-class MenuDescartarItem;
-class MostrarDecoracoesAreaZen;
 
 /// Runs a zen scene: loads its slots, sends a tap to the right menu, spends costs and unlocks the zen hub.
 class AreaZenManager : public solvira::Component {
@@ -58,8 +49,6 @@ public:
 
     /// Spends every line, without testing the amounts.
     void ConsomeRecursos(const Cost& cost);
-    /// Makes the slot clean and empty. A decoration that stood there stays owned.
-    void LimparArea(int area) { slot(area).MostrarAreaVazia(); }
     /// Records a slot's new state and shows it.
     void UpdateDecoration(int area, const DecoracoesAtuais& state);
 

@@ -1,8 +1,6 @@
 #include "city/zen/garden/DecoracaoAreaZen.h"
 
 #include "city/zen/garden/AreaZenManager.h"
-#include "city/zen/menus/AreaZenEscolherCategoria.h"
-#include "city/zen/menus/MostrarDecoracoesAreaZen.h"
 
 namespace solvira {
 

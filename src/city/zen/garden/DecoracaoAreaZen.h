@@ -35,7 +35,7 @@ public:
 
     /// Shows a state without recording it.
     void CarregaObjeto(const DecoracoesAtuais& state);
-    /// Makes the slot clean and empty, and records it.
+    /// Makes the slot clean and empty, and records it. A decoration that stood there stays owned.
     void MostrarAreaVazia();
     /// Places a decoration at the highest level that it has reached, and records it.
     void MudaModelo(const AreaZenObjetoSO& type, int decoracao);

@@ -1,5 +1,7 @@
 #include "city/zen/gift/ResourceScreenController.h"
 
+#include "city/zen/gift/GiftSound.h"
+
 namespace solvira {
 
 void ResourceScreenController::offer() {
@@ -15,6 +17,7 @@ void ResourceScreenController::ClickInteraction() {
     if (!resourcesSettings->resourceScreen) return;
     if (!showResource) {
         showResource = true;
+        playGiftSound();
         resourcesSettings->ShowResourceScreen();
         invokeAfter(secondsToUnlock, [this] { canCloseScreen = true; });
     } else if (canCloseScreen) {

@@ -2,6 +2,7 @@
 
 #include "city/zen/garden/AreaZenManager.h"
 #include "city/zen/garden/TutorialAreaZen.h"
+#include "city/zen/gift/GiftSound.h"
 #include "city/zen/model/ResourcesScriptableObject.h"
 #include "city/zen/model/ZenStock.h"
 #include "core/save/GeneralGameManager.h"
@@ -28,6 +29,7 @@ void ResourceScreenTut::ClickInteraction() {
     if (!showGift) return;
     if (showResource) return take();
     showResource = true;
+    playGiftSound();
     QVariantList icons;
     for (const ResourceDrop& drop : starterGift()) icons << drop.resource.shown(drop.quantity);
     resourceIcons = icons;

@@ -1,6 +1,6 @@
 #include "city/zen/menus/AreaZenEscolherCategoria.h"
 
-#include "engine/text/Phrases.h"
+#include "city/zen/model/PhraseOr.h"
 
 namespace solvira {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "city/zen/garden/AreaZenManager.h"
+#include "city/zen/garden/DecoracaoAreaZen.h"
 #include "city/zen/menus/AreaZenCustoRecursos.h"
 #include "engine/Component.h"
 
@@ -11,7 +11,6 @@ class AreaZenMenusBase : public solvira::Component {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(solvira::AreaZenCustoRecursos* custoRecursosScript READ costRow CONSTANT)
-    REF(solvira::AreaZenManager, areaZenManager)
     STATE(bool, shown)
     /// The phrase of its title.
     STATE(QString, nomeArea)
@@ -21,7 +20,8 @@ public:
     AreaZenCustoRecursos* costRow() { return &custoRecursosScript; }
 
 protected:
-    DecoracaoAreaZen& lastSlot() const { return areaZenManager->slot(areaZenManager->lastArea); }
+    static AreaZenManager& areaZenManager();
+    static DecoracaoAreaZen& lastSlot();
 
     /// Shows the menu with what its action costs.
     void open(const QString& titlePhrase, const Cost& cost = {});

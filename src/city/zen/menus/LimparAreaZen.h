@@ -17,7 +17,7 @@ public:
     }
 
     Q_INVOKABLE void LimparArea() {
-        if (payAndClose()) areaZenManager->LimparArea(areaZenManager->lastArea);
+        if (payAndClose()) lastSlot().MostrarAreaVazia();
     }
 };
 

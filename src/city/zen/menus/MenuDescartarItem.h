@@ -19,7 +19,7 @@ public:
     }
 
     Q_INVOKABLE void Descartar() {
-        if (payAndClose()) areaZenManager->LimparArea(areaZenManager->lastArea);
+        if (payAndClose()) lastSlot().MostrarAreaVazia();
     }
 
     /// Opens the choice of another decoration for the slot.

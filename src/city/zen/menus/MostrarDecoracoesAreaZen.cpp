@@ -28,7 +28,7 @@ void MostrarDecoracoesAreaZen::SelecionouObjeto(int toggle) {
 }
 
 void MostrarDecoracoesAreaZen::EscolheuToggle() {
-    if (selected() && payAndClose()) selected()->MudaDecoracao(areaZenManager->lastArea);
+    if (selected() && payAndClose()) selected()->MudaDecoracao(lastSlot().idBotao);
 }
 
 }  // namespace solvira
