@@ -19,7 +19,7 @@ AppScene {
     AreaZenHubManager { id: hub }
     Page {
         titlePhrase: "AreaZen/Titulo"
-        background: "zen/art/background-hub"
+        background: "zen/art/background-clean"
         onBack: root.go("Home")
 
         ScrollView {
