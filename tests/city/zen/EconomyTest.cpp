@@ -20,7 +20,7 @@ protected:
 
     Milestones playDaily(quint32 seed) {
         service<Random>() = Random(seed);
-        zen() = {};
+        forgetTheGarden();
         playerSave().carteira.SetData(0);
         zen().recursos.recursos = {2, 2};  // The starter gift.
         openGarden();
@@ -82,7 +82,6 @@ TEST_F(ZenEconomyTest, ADailyPlayerUnlocksTheHubInAboutAWeekAndFinishesTheGarden
         EXPECT_THAT(days.hub, testing::AllOf(testing::Ge(3), testing::Le(14))) << seed;
         EXPECT_THAT(days.finished, testing::AllOf(testing::Ge(21), testing::Le(60))) << seed;
         hubDays.push_back(days.hub);
-        printf("TMP %d %d\n", days.hub, days.finished);
     }
     std::ranges::sort(hubDays);
     EXPECT_NEAR(hubDays[hubDays.size() / 2], 7, 1);

@@ -29,8 +29,8 @@ TEST(ZenEventRecord, RunsUntilItsEndDayBegins) {
 }
 
 TEST(ZenEventRecord, AMalformedValueIsNoEvent) {
-    for (const char* value : {"{", "[]", "7", R"({"eventoAtual": 3})", R"({"currentEvento": ""})",
-                              R"({"eventoAtual": "Festa Junina"})"}) {
+    for (const char* value :
+         {"{", "[]", "7", R"({"eventoAtual": 3})", R"({"currentEvento": ""})", R"({"eventoAtual": "Festa Junina"})"}) {
         EXPECT_FALSE(AZEventoAtual::parse(value)) << value;
     }
     for (const char* date : {"31/6/2027", "2027-06-10", "1/6", "a/6/2027", "1/6/99999", "1/6/-5"}) {

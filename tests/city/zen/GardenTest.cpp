@@ -43,7 +43,7 @@ TEST_F(ZenGardenTest, SkippingTheTutorialKeepsTheGift) {
 TEST_F(ZenGardenTest, ADecorationIsBoughtOnceAndKeepsItsLevel) {
     for (const Language language : {Language::Portuguese, Language::English}) {
         service<Phrases>().setLanguage(language);
-        zen() = {};
+        forgetTheGarden();
         holdOfEverything(100);
         openGarden();
         tapThrough({"slot2", "zenConfirm", "slot2", "categoryAnimais", "zenConfirm", "decoration1", "zenConfirm"});

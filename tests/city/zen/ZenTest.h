@@ -23,6 +23,12 @@ inline void holdOfEverything(int amount) {
     playerSave().carteira.SetData(amount);
 }
 
+inline void forgetTheGarden() {
+    zen().cenas.clear();
+    zen().decoracoes.clear();
+    zen().hubUnlocked = false;
+}
+
 /// Records a decoration in a slot, as an earlier visit would have.
 inline void plant(const QString& cena, int area, const DecoracoesAtuais& state) {
     const AreaZenCena& scene = *AreaZenScriptableObj::instance().GetAreaZenCena(cena);
@@ -47,7 +53,7 @@ protected:
     void tapThrough(const QStringList& names) {
         for (const QString& name : names) {
             tapWhenReady(name);
-            driver().wait(1);
+            driver().wait(1.5);
             EXPECT_THAT(legibilityProblems(driver()), testing::IsEmpty()) << "after " << name.toStdString();
         }
     }

@@ -1,8 +1,8 @@
 #include "city/zen/events/AZEventoAtual.h"
 
+#include "city/zen/model/PhraseOr.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
-#include "city/zen/model/PhraseOr.h"
 
 namespace solvira {
 

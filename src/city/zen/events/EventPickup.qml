@@ -7,6 +7,8 @@ import Solvira.Zen
 Item {
     id: overlay
 
+    readonly property int belowTheBar: 240
+
     ClickableEventResource { id: pickup; mostradorRecurso: stock }
     AZMostrarRecursoEspecifico { id: stock }
 
@@ -14,7 +16,7 @@ Item {
         id: counter
         objectName: "eventCounter"
         x: overlay.width - width - Theme.margin
-        y: Theme.gap
+        y: overlay.belowTheBar
         picture: stock.recursoIcon
         text: Tr.text(stock.namePhrase) + ": " + stock.quantidade
         opacity: pickup.counterShown ? 1 : 0
@@ -24,7 +26,7 @@ Item {
     }
     Plate {
         x: Theme.margin + (counter.x - Theme.margin) * pickup.flight
-        y: Theme.gap
+        y: overlay.belowTheBar
         transformOrigin: Item.TopLeft
         scale: 1 - 0.5 * pickup.flight
         color: Theme.reward

@@ -21,11 +21,13 @@ void AreaZenManager::onAwake() {
 
     tituloFrase = dadosCena_->tituloFrase;
     contadores = dadosCena_->contadores;
+    QVariantList published;
     for (int area = 0; area < std::ssize(dadosCena_->areas); ++area) {
         slots_.push_back(addComponent<DecoracaoAreaZen>(this, area));
+        published << QVariant::fromValue(slots_.back());
     }
     LoadData();
-    slotsDecoracoesScript = QList<QObject*>(slots_.begin(), slots_.end());
+    slotsDecoracoesScript = published;
 }
 
 void AreaZenManager::onDestroy() {

@@ -25,7 +25,8 @@ class AreaZenManager : public solvira::Component {
     STATE(QString, fundo)
     /// The kinds of resource to count on screen.
     STATE(QStringList, contadores)
-    STATE(QList<QObject*>, slotsDecoracoesScript)
+    /// One DecoracaoAreaZen per slot.
+    STATE(QVariantList, slotsDecoracoesScript)
     STATE(bool, acoesGrid)
     /// The news that the zen hub has just been unlocked.
     STATE(bool, menuAZHub)

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Solvira.Engine
 import Solvira.Ui
 import Solvira.Zen
 

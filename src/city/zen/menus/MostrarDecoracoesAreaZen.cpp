@@ -9,12 +9,12 @@ void MostrarDecoracoesAreaZen::onEnable() {
 }
 
 void MostrarDecoracoesAreaZen::MostrarDecoracoesCategoria(QStringList types) {
-    QList<QObject*> choices;
+    QVariantList choices;
     for (const QString& tipo : types) {
         const AreaZenObjetoSO& type = *AreaZenScriptableObj::instance().GetTipo(tipo);
-        for (int id = 0; type.has(id); ++id) choices << new AreaZenEscolha(type, id, this);
+        for (int id = 0; type.has(id); ++id) choices << QVariant::fromValue(new AreaZenEscolha(type, id, this));
     }
-    for (QObject* earlier : *togglesEscolha) earlier->deleteLater();
+    for (const QVariant& earlier : *togglesEscolha) earlier.value<QObject*>()->deleteLater();
     togglesEscolha = choices;
     index = -1;
     open("AreaZen/Lista/Titulo");

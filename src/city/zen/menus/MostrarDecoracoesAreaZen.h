@@ -10,7 +10,7 @@ class MostrarDecoracoesAreaZen : public solvira::AreaZenMenusBase {
     Q_OBJECT
     QML_ELEMENT
     /// One AreaZenEscolha per decoration.
-    STATE(QList<QObject*>, togglesEscolha)
+    STATE(QVariantList, togglesEscolha)
     /// The selected one, or -1.
     STATE(int, index, -1)
 
@@ -25,7 +25,7 @@ protected:
     void onEnable() override;
 
 private:
-    AreaZenEscolha* selected() const { return qobject_cast<AreaZenEscolha*>(togglesEscolha->value(index)); }
+    AreaZenEscolha* selected() const { return togglesEscolha->value(index).value<AreaZenEscolha*>(); }
 };
 
 }  // namespace solvira

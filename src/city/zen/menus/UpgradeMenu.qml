@@ -26,7 +26,7 @@ ModalPopup {
         RowLayout {
             spacing: 24
 
-            SecondaryButton { objectName: "zenDiscardMenu"; Layout.preferredWidth: 1; phrase: "AreaZen/Descartar/Trocar"; compact: true; onClicked: popup.discard() }
+            SecondaryButton { objectName: "zenDiscardMenu"; Layout.preferredWidth: 1; phrase: "AreaZen/Melhorar/Opcoes"; compact: true; onClicked: popup.discard() }
             SecondaryButton { objectName: "zenClose"; Layout.preferredWidth: 1; phrase: "Acoes/AgoraNao"; compact: true; onClicked: popup.dismissed() }
         }
     ]

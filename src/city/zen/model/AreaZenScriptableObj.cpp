@@ -46,7 +46,8 @@ AreaZenObjeto AreaZenObjeto::read(const TableValue& row) {
 }
 
 AreaZenObjetoSO AreaZenObjetoSO::read(const TableValue& row) {
-    AreaZenObjetoSO type{row["tipoObj"], row["nomeAreaFrase"], row["lixo"], row["objetos"].list<AreaZenObjeto>(), {}, {}};
+    AreaZenObjetoSO type{
+        row["tipoObj"], row["nomeAreaFrase"], row["lixo"], row["objetos"].list<AreaZenObjeto>(), {}, {}};
     for (const TableValue& level : row["custoRecursos"].items()) type.custoRecursos.push_back(readCost(level));
     if (row.has("custoLimpar")) type.custoLimpar = readCost(row["custoLimpar"]);
 
