@@ -1,0 +1,28 @@
+#pragma once
+
+namespace solvira {
+
+class Driver;
+
+/// Plays the kittens game by touch, at an older player's pace. It reads the guide's lines as they come.
+class KittensBot {
+public:
+    explicit KittensBot(Driver& driver, double thinkingSeconds = 1.5) : driver_(driver), thinking_(thinkingSeconds) {}
+
+    /// Feeds each hungry kitten once.
+    void feedAll();
+    /// Spends every cookie on the first two kittens.
+    void overfeed();
+    /// Waits for a cookie, thinks, and taps the kitten once no other is in the way; throws when that never happens.
+    void feed(int kitten);
+    /// Taps at once.
+    void tapHead(int kitten);
+
+private:
+    void awaitCookie();
+
+    Driver& driver_;
+    double thinking_;
+};
+
+}  // namespace solvira
