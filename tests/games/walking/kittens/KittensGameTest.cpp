@@ -1,3 +1,4 @@
+#include "core/menu/FirstRun.h"
 #include "core/save/GeneralGameManager.h"
 #include "engine/text/Phrases.h"
 #include "platform/Preferences.h"
@@ -220,6 +221,34 @@ TEST_F(Kittens, TheGuidanceCanBeSkippedBeforeOrAfterTheFirstCookie) {
         bot().feedAll();
         EXPECT_TRUE(awaitResult().won);
     }
+}
+
+TEST_F(Kittens, TheFirstRunPlaysTheFirstTwoLevelsWhateverTheTrainingLevel) {
+    struct Trial : FirstRun {
+        Trial() { setRunning(this); }
+        ~Trial() override { setRunning(nullptr); }
+        EtapaOnBoarding etapa() const override { return EtapaOnBoarding::Gatinhos; }
+        int round() const override { return roundAtual; }
+        void SalvaStepOnboarding(int) override {}
+        void BarraProgressoAtual() override {}
+        void ProximaTelaJogos() override {}
+        void IrParaJardim() override { wentOn = true; }
+        void EncerraOnBoarding() override {}
+        void SairOnBoarding() override {}
+
+        int roundAtual = 1;
+        bool wentOn = false;
+    } trial;
+    prefs().setInt("CidadeTut", 1);
+    startTraining(20, 2);
+    EXPECT_EQ(manager().faseAtual, 1);
+    bot().feedAll();
+    trial.roundAtual = 2;
+    awaitNextScene(20);
+    EXPECT_EQ(manager().faseAtual, 2);
+    bot().feedAll();
+    tapWhenReady("continuarButton", 20);
+    EXPECT_TRUE(trial.wentOn);
 }
 
 TEST_F(Kittens, FromTheDescriptionToAReplayedTutorialAndBack) {
