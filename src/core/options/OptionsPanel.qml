@@ -16,18 +16,7 @@ Page {
         anchors.fill: parent
 
         SoundSection {}
-        Card {
-            Dropdown {
-                objectName: "languageDropdown"
-                phrase: "Opcoes/Idioma"
-                // Each language goes by its own name, so that it can be found from the other.
-                options: ["Português", "English"]
-                currentIndex: language.currentIndex
-                onActivated: index => language.EscolhaDropDown(index)
-
-                ChangeLanguageDropdown { id: language; switched: true }
-            }
-        }
+        LanguageSection {}
         ColumnLayout {
             id: extraSections
             visible: children.length > 0

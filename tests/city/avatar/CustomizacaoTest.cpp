@@ -76,12 +76,12 @@ TEST_F(CustomizacaoTest, ChoicesAreReportedSavedAndSurviveARestart) {
 }
 
 TEST_F(CustomizacaoTest, LeavingWithTheSameLookIsNoChange) {
-    const DaySlot& task = openTheDailyTask();
+    openTheDailyTask();
     open();
     tapAll({"item_1", "aba_cabelo", "cor_0", "cor_4", "backButton"});
     awaitScene("Home");
     EXPECT_TRUE(avatarEvents().isEmpty());
-    EXPECT_TRUE(task.active());
+    EXPECT_TRUE(DesafioDiarioManager::instance()->slotOf("Personagem")->active());
 }
 
 TEST_F(CustomizacaoTest, ANewLookCompletesTheDailyTaskBeforeLeaving) {
@@ -94,7 +94,7 @@ TEST_F(CustomizacaoTest, ANewLookCompletesTheDailyTaskBeforeLeaving) {
 
     tapWhenReady("tarefaConcluidaOk");
     awaitScene("Home");
-    EXPECT_EQ(task.timesDone, 1);
+    EXPECT_EQ(DesafioDiarioManager::instance()->GetTimesDone("Personagem"), 1);
 }
 
 TEST_F(CustomizacaoTest, AnArrowMovesOneTileATapAndToTheEndWhenHeld) {

@@ -7,12 +7,14 @@ import Solvira.Training
 import Solvira.Ui
 
 // The hub's page of the day's challenges: progress, the three games, the streak, and a tutorial at the first visit.
-// Show it with `visible`, and hide it on `closed`. Children go in the column above the challenges.
+// Show it with `visible`, and hide it on `closed`. Children take the place of the challenges while `replaced`.
 Item {
     id: panel
 
     default property alias notices: noticeColumn.data
     property alias trailing: page.trailing
+    // The tutorial waits until the challenges are back.
+    property bool replaced: false
     readonly property alias tutorial: tutorial
     readonly property int markCount: 7
 
@@ -22,7 +24,7 @@ Item {
     data: [
         DayProgress { id: progress },
         MostrarDesafiosDiario { id: view; onClosed: panel.closed() },
-        DesafioDiarioTutorial { id: tutorial; flowchart: guide },
+        DesafioDiarioTutorial { id: tutorial; enabled: !panel.replaced; flowchart: guide },
         Flowchart {
             id: guide
             onTargetChanged: if (target) scroll.reveal(target)
@@ -53,21 +55,29 @@ Item {
 
                 ColumnLayout {
                     id: noticeColumn
-                    visible: children.length > 0
+                    visible: panel.replaced
                     spacing: Theme.gap
                 }
-                ColumnLayout {
-                    id: challenges
-                    spacing: 24
+                // In a layout of their own: wrapping anew inside the view's as they reappear makes it loop.
+                Item {
+                    Layout.fillWidth: true
+                    implicitHeight: challenges.implicitHeight
+                    visible: !panel.replaced
 
-                    Repeater {
-                        model: progress.total
+                    ColumnLayout {
+                        id: challenges
+                        width: parent.width
+                        spacing: Theme.gapSmall
 
-                        ChallengeCard {
-                            required property int index
+                        Repeater {
+                            model: progress.total
 
-                            slotNum: index
-                            playable: tutorial.bntsChalleng
+                            ChallengeCard {
+                                required property int index
+
+                                slotNum: index
+                                playable: tutorial.bntsChalleng
+                            }
                         }
                     }
                 }

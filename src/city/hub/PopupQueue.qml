@@ -1,0 +1,34 @@
+import QtQuick
+import Solvira.Core
+import Solvira.Hub
+import Solvira.Strip
+import Solvira.Training
+import Solvira.Ui
+import Solvira.Zen
+
+// The popups that open by themselves, one at a time: the mood question, the tutorial, then the notices in this order.
+// A notice joins at the end. It needs `held` and `shown`, and is held while the one before it is held or shown.
+Item {
+    id: queue
+
+    required property HubTutorial tutorial
+    required property ChangelogData changelog
+    // The player is looking at something else.
+    property bool busy: false
+    property bool moodSettled: false
+
+    anchors.fill: parent
+    z: Theme.popupZ
+
+    MoodQuestion {
+        flowchart: queue.tutorial.flowchart
+        onFinished: {
+            queue.tutorial.Tutorial();
+            queue.moodSettled = true;
+        }
+    }
+    UpdateNotice { id: update; held: queue.busy || !queue.moodSettled || queue.tutorial.running }
+    WhatsNewPopup { id: whatsNew; held: update.held || update.shown; changelog: queue.changelog }
+    RatePopup { id: rate; held: whatsNew.held || whatsNew.shown }
+    EventAnnouncement { id: zenEvent; held: rate.held || rate.shown }
+}

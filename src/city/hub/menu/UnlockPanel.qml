@@ -1,0 +1,27 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Solvira.Hub
+import Solvira.Training
+import Solvira.Ui
+
+// Sells a locked place.
+Lazy {
+    id: unlock
+
+    // Its buttons are named after it, as a CoinPanel's are.
+    required property string name
+    required property MoedasHandler sale
+    required property PlaceTile tile
+    required property string phrase
+
+    anchors.fill: parent
+    z: Theme.popupZ
+    active: sale.shown
+    sourceComponent: CoinPanel {
+        objectName: unlock.name
+        handler: unlock.sale
+        picture: unlock.tile.picture
+        titlePhrase: unlock.tile.phrase
+        phrase: unlock.phrase
+    }
+}

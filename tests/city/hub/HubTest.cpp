@@ -1,0 +1,265 @@
+#include "city/hub/FrasesHUB.h"
+#include "city/hub/tutorial/HubTutorial.h"
+#include "core/save/AppVersion.h"
+#include "core/save/GeneralGameManager.h"
+#include "engine/Clock.h"
+#include "engine/Random.h"
+#include "engine/Reachability.h"
+#include "engine/Table.h"
+#include "engine/stage/Scenes.h"
+#include "platform/Preferences.h"
+#include "support/GameTest.h"
+#include "support/driver/Legibility.h"
+#include "training/daily/DesafioDiarioManager.h"
+
+namespace solvira {
+namespace {
+
+using testing::IsEmpty;
+
+class Hub : public GameTest {
+protected:
+    Hub() : GameTest(Jogo::Rostos) {}
+
+    /// A player whom nothing interrupts.
+    void SetUp() override {
+        launch();
+        prefs().setText("changelog", appVersion());
+        prefs().setText("arousalOn", "False");
+        prefs().setInt("DesafioTut", 0);
+        playerSave().onboarding.onBoardingResourceReceive = true;
+    }
+
+    void visit(int daysLater = 0) {
+        service<Clock>().set(service<Clock>().now().addDays(daysLater));
+        driver().loadScene("Home");
+        driver().wait(1);
+    }
+
+    /// The flowchart's number for the lesson that plays, which is then read to its end; 0 for none.
+    int readLesson() {
+        const Flowchart& lessons = *component<HubTutorial>().get_flowchart();
+        const int lesson = lessons.variable("TutState").toInt();
+        while (driver().canTap("SayDialogButton")) {
+            EXPECT_THAT(legibilityProblems(driver()), IsEmpty());
+            driver().tap("SayDialogButton");
+            driver().wait(0.4);
+        }
+        EXPECT_EQ(lessons.variable("TutState").toInt(), 0);
+        return lesson;
+    }
+
+    static void finishChallenges(int count) {
+        DesafioDiarioManager& daily = *DesafioDiarioManager::instance();
+        for (int slot = 0; slot < count; ++slot) {
+            while (daily.daySlots[slot].active()) daily.endAGame(daily.daySlots[slot].challengeType);
+            daily.completeChallenge(slot);
+        }
+    }
+
+    static Preferences& prefs() { return service<Preferences>(); }
+};
+
+TEST_F(Hub, EveryPlaceAndPanelIsATapAway) {
+    playerSave().areas.jogoLivre.Unlock();
+    playerSave().areas.atividadesExtras.Unlock();
+    for (const auto& [button, scene] : {std::pair{"jogoLivreButton", "Seleciona_JogosLivres"},
+                                        {"atividadesExtrasButton", "Seleciona_Exercicios"},
+                                        {"areaZenButton", "AreaZen_Quintal"},
+                                        {"casaButton", "Casa 3"},
+                                        {"arvoreButton", "DescricaoArvore"},
+                                        {"visualButton", "CustomizacaoPers"},
+                                        {"avatarButton", "CustomizacaoPers"},
+                                        {"cidadeButton", "Casa"},
+                                        {"relatoriosButton", "Relatorio"},
+                                        {"amigosButton", "Cafeteria"}}) {
+        scenes().add(scene, "Core/AppScene.qml");
+        visit();
+        driver().scrollTo(button);
+        driver().tap(button);
+        awaitScene(scene);
+        EXPECT_EQ(prefs().getText("previous_screen"), "Home");
+    }
+
+    visit();
+    for (const auto& [button, title] : {std::pair{"treinoDiarioButton", "Desafios/Progresso"},
+                                        {"opcoesButton", "Opcoes/Som"},
+                                        {"cienciaButton", "Ciencia/Titulo"},
+                                        {"botaoHelp", "Ajuda/Buscar"}}) {
+        driver().tap(button);
+        EXPECT_TRUE(driver().showsText(phrase(title))) << button;
+        driver().tap("backButton");
+        driver().wait(0.5);
+    }
+}
+
+TEST_F(Hub, APlaceCostsThirtyCoinsOnce) {
+    setCoins(59);
+    visit();
+    EXPECT_TRUE(driver().find("atividadesExtrasButtonPreco"));
+    driver().tap("jogoLivreButton");
+    tapWhenReady("unlockFreePlayYes");
+    driver().wait(0.5);
+    EXPECT_EQ(coins(), 29);
+    EXPECT_FALSE(driver().find("jogoLivreButtonPreco"));
+    EXPECT_FALSE(driver().find("jogoLivreButtonSemSaldo")) << "a bought place asks for no more coins";
+    EXPECT_TRUE(driver().find("atividadesExtrasButtonSemSaldo"));
+
+    driver().tap("atividadesExtrasButton");
+    EXPECT_FALSE(driver().find("unlockExtrasYes"));
+    tapWhenReady("unlockExtrasNoCoins");
+
+    driver().restart("Home");
+    driver().wait(1);
+    EXPECT_FALSE(playerSave().areas.atividadesExtras.unlocked);
+    driver().tap("jogoLivreButton");
+    awaitScene("Seleciona_JogosLivres");
+    EXPECT_EQ(coins(), 29);
+}
+
+TEST_F(Hub, OfflineTheCafeteriaExplainsItself) {
+    visit();
+    service<Reachability>().setOnline(false);
+    driver().tap("amigosButton");
+    driver().wait(1);
+    EXPECT_TRUE(driver().showsText(phrase("Conta/SemInternet")));
+    driver().tap("offlineNoticeOk");
+    EXPECT_TRUE(driver().canTap("treinoDiarioButton"));
+}
+
+TEST_F(Hub, TheTrainingSlotFollowsTheDay) {
+    visit();
+    EXPECT_TRUE(driver().showsText("Iniciar"));
+    finishChallenges(1);
+    visit();
+    EXPECT_TRUE(driver().showsText("Continuar"));
+    driver().tap("cienciaButton");
+    const Json start = eventsNamed("hub_start").back();
+    const Json select = eventsNamed("hub_select").back();
+    EXPECT_EQ(start["progress"], "1");
+    EXPECT_EQ(select["progress"], "33");
+    EXPECT_EQ(select["button_name"], "cienciaButton");
+    EXPECT_EQ(eventsNamed("screen_view").back()["screen_name"], "CIENCIA");
+
+    finishChallenges(3);
+    visit();
+    EXPECT_FALSE(driver().find("treinoDiarioButton"));
+    EXPECT_TRUE(driver().canTap("botaoDesafiosDoDia"));
+    EXPECT_TRUE(driver().showsText("13h 59min"));
+
+    visit(1);
+    EXPECT_TRUE(driver().canTap("treinoDiarioButton"));
+}
+
+TEST_F(Hub, ItReopensThePanelThatThePlayerLeft) {
+    visit();
+    DesafioDiarioManager::instance()->VoltarTelaTreinos();
+    visit();
+    EXPECT_TRUE(driver().find("porcentagemProgressoText"));
+
+    prefs().setInt("IniciarHubOpcoes", 1);
+    visit();
+    EXPECT_TRUE(driver().find("optionsPanel"));
+    visit();
+    EXPECT_TRUE(driver().canTap("treinoDiarioButton"));
+}
+
+TEST_F(Hub, TheLessonsComeAtTheSecondStartAndAfterSevenAndThirteenDays) {
+    visit();
+    EXPECT_EQ(readLesson(), 0);
+    prefs().setInt("AcessoAtual", 1);
+    for (const auto& [daysLater, lesson] : {std::pair{0, 1}, {6, 0}, {1, 2}, {5, 0}, {1, 3}, {30, 0}}) {
+        visit(daysLater);
+        EXPECT_EQ(readLesson(), lesson) << daysLater;
+        EXPECT_TRUE(driver().canTap("treinoDiarioButton"));
+    }
+
+    prefs().setInt("TocarTutorialHub", 1);
+    visit();
+    EXPECT_FALSE(driver().canTap("jogoLivreButton"));
+    driver().tap("SkipDialogButton");
+    driver().tap("jogoLivreButton");
+    EXPECT_TRUE(driver().find("unlockFreePlayNo")) << "a skipped lesson must not keep the places from being sold";
+    EXPECT_EQ(prefs().getInt("TutState"), 4);
+    EXPECT_EQ(prefs().getInt("TocarTutorialHub"), 0);
+}
+
+TEST_F(Hub, AFinishedDayPostponesTheLesson) {
+    visit();
+    finishChallenges(3);
+    prefs().setInt("AcessoAtual", 1);
+    visit();
+    EXPECT_EQ(readLesson(), 0);
+    visit(1);
+    EXPECT_EQ(readLesson(), 1);
+}
+
+TEST_F(Hub, AnUnreadableFirstVisitCountsFromNow) {
+    prefs().setText("DataPrimeiroAcesso", "1er mars, 10 h");
+    prefs().setInt("TutState", 2);
+    visit();
+    EXPECT_EQ(readLesson(), 0);
+    visit(7);
+    EXPECT_EQ(readLesson(), 2);
+}
+
+TEST_F(Hub, PopupsComeOneAtATime) {
+    prefs().remove("changelog");
+    prefs().remove("arousalOn");
+    prefs().setInt("AcessoAtual", 40);
+    prefs().setInt("DiasJogados", 40);
+    prefs().setInt("popup_open", 1);
+    playerSave().areas.treinamentoDiario.totalConcluido = 100;
+    playerSave().gatinhos.highestLevel = 30;
+    visit();
+    driver().tap("mood1");
+
+    const QStringList closers{"moodConfirm",    "moodMessageOk",   "SkipDialogButton",
+                              "updateNoticeNo", "closeNewsButton", "rateLaterButton"};
+    for (const QString& next : closers) {
+        for (const QString& closer : closers) {
+            EXPECT_EQ(driver().find(closer) != nullptr, closer == next) << qPrintable(closer + " at " + next);
+        }
+        driver().tap(next);
+        driver().wait(0.5);
+    }
+    EXPECT_TRUE(driver().canTap("treinoDiarioButton"));
+}
+
+TEST_F(Hub, ThePhraseChangesAndFollowsTheLanguage) {
+    visit();
+    FrasesHUB& phrases = component<FrasesHUB>();
+    const QString first = phrases.textoFrasesMotivacao;
+    driver().wait(phrases.timeToChange);
+    const QString second = phrases.textoFrasesMotivacao;
+    EXPECT_NE(second, first);
+
+    driver().tap("opcoesButton");
+    service<Phrases>().setLanguage(Language::English);
+    driver().tap("backButton");
+    driver().wait(1);
+    const QQuickItem* label = driver().find("textoFrasesMotivacao");
+    ASSERT_TRUE(label);
+    const QString translated = label->property("text").toString();
+    for (const auto& category : table<FrasesTabela>().categorias) {
+        for (const auto& frase : category.frases) {
+            EXPECT_EQ(frase.portugues == second, frase.ingles == translated);
+            for (const QString& text : {frase.portugues, frase.ingles}) {
+                phrases.textoFrasesMotivacao = text;
+                EXPECT_LE(label->property("lineCount").toInt(), 2) << qPrintable(text);
+            }
+        }
+    }
+}
+
+TEST_F(Hub, APhraseRepeatsOnlyWhenThereIsNoOther) {
+    FrasesTabela::Categorias category{"", {{"Olá", "Hello"}}};
+    EXPECT_EQ(category.pickOtherThan("Olá", Language::Portuguese, service<Random>()).portugues, "Olá");
+    category.frases.push_back({"Oi", "Hi"});
+    for (int draw = 0; draw < 10; ++draw) {
+        EXPECT_EQ(category.pickOtherThan("Hello", Language::English, service<Random>()).ingles, "Hi");
+    }
+}
+
+}  // namespace
+}  // namespace solvira
