@@ -13,6 +13,7 @@
 #include "core/save/GeneralGameManager.h"
 #include "engine/World.h"
 #include "platform/Devices.h"
+#include "social/tree/save/ArvoreSaveManager.h"
 #include "training/daily/BlockGameUsageInfo.h"
 #include "training/daily/DailyTrainingRoute.h"
 #include "training/mood/Arousal.h"
@@ -56,6 +57,7 @@ void connectFeatures() {
     AZEventoHandler::offerPickups(service<GameExtras>());
 
     // Social
+    ArvoreSaveManager::instance();
 }
 
 }  // namespace solvira
