@@ -4,6 +4,18 @@ set(QT_QML_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml)
 find_file(QGLOBAL_H QtCore/qglobal.h PATH_SUFFIXES qt6 REQUIRED)
 set(CMAKE_AUTOMOC_MOC_OPTIONS --include ${QGLOBAL_H})
 
+# g++ spends seconds on Qt's templates in every file, precompiled or not. With CMAKE_UNITY_BUILD, the files of one folder
+# are therefore compiled as one; their file-local names must differ.
+function(solvira_compile_by_folder target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+    foreach(source IN LISTS ARGN)
+        cmake_path(GET source PARENT_PATH folder)
+        cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+        string(MAKE_C_IDENTIFIER ${folder} group)
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
+endfunction()
+
 # solvira_module(<target> <QML name> <folder> [USES <module>...] [LIBRARIES <library>...])
 #
 # Makes a static library and the QML module Solvira.<QML name> from every .h, .cpp and .qml file under <folder>.
@@ -14,6 +26,10 @@ function(solvira_module target name folder)
     file(GLOB_RECURSE scenes CONFIGURE_DEPENDS ${root}/*.qml)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     if(NOT sources AND NOT scenes)
+        foreach(used IN LISTS arg_USES)
+            list(APPEND passed_on ${SOLVIRA_IMPORTS_${used}})
+        endforeach()
+        set(SOLVIRA_IMPORTS_${target} ${passed_on} PARENT_SCOPE)
         add_library(${target} INTERFACE)
         target_link_libraries(${target} INTERFACE ${arg_USES})
         return()
@@ -55,4 +71,5 @@ function(solvira_module target name folder)
     qt_add_qml_module(${target} URI Solvira.${name} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_CACHEGEN
         DEPENDENCIES QtQuick ${imports} SOURCES ${sources} QML_FILES ${scenes})
     target_precompile_headers(${target} REUSE_FROM common)
+    solvira_compile_by_folder(${target} ${sources})
 endfunction()

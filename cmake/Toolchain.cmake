@@ -12,6 +12,10 @@ set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 set(CMAKE_CXX_COMPILE_OPTIONS_PIE -fPIC)
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror)
+if(CMAKE_UNITY_BUILD)
+    # It takes every file of a unity build for a header.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endif()
 add_compile_definitions(QT_NO_KEYWORDS)
 
 if(SOLVIRA_SANITIZE)
