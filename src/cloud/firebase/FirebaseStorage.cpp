@@ -5,7 +5,7 @@
 namespace solvira {
 namespace {
 
-void authorize(HttpRequest& request, const QString& idToken) {
+void authorizeStorage(HttpRequest& request, const QString& idToken) {
     request.authorization = "Firebase " + idToken.toLatin1();
 }
 
@@ -13,7 +13,7 @@ void authorize(HttpRequest& request, const QString& idToken) {
 
 FirebaseStorage::FirebaseStorage(const FirebaseConfig& config, Http& http, FirebaseAuth& auth)
     : objectsAddress_(config.storageAddress + "/v0/b/" + escapePath(config.bucket) + "/o"),
-      requests_(http, auth, authorize) {}
+      requests_(http, auth, authorizeStorage) {}
 
 Task<Done> FirebaseStorage::upload(const QString& path, const QByteArray& content) {
     if (const auto problem = pathProblem(path, PathKind::File)) return *problem;

@@ -15,7 +15,7 @@ constexpr int kTransactionAttempts = 5;
 constexpr int kBackOffMilliseconds = 250;
 constexpr int kIdLength = 20;
 
-void authorize(HttpRequest& request, const QString& idToken) {
+void authorizeFirestore(HttpRequest& request, const QString& idToken) {
     request.authorization = "Bearer " + idToken.toLatin1();
 }
 
@@ -64,7 +64,7 @@ Firestore::Firestore(const FirebaseConfig& config, Http& http, FirebaseAuth& aut
     : CloudDocuments(config.pollInterval),
       address_(config.firestoreAddress),
       root_("projects/" + config.project + "/databases/(default)/documents"),
-      requests_(http, auth, authorize) {}
+      requests_(http, auth, authorizeFirestore) {}
 
 Task<Document> Firestore::readDocument(const QString& path) {
     return readDocuments({path}).andThen(this, [](const Reading& read) { return Result(read.documents.first()); });

@@ -14,7 +14,7 @@ constexpr double kSlack = 1;
 // The font's lines are much taller than its letters, so boxes may overlap this far before the letters do.
 constexpr double kLeadingShare = 0.4;
 
-QString describe(const ScreenItem& item) {
+QString labelOf(const ScreenItem& item) {
     return QString("%1 \"%2\" (%3 x %4 at %5, %6)")
         .arg(item.name, item.text.left(40))
         .arg(qRound(item.area.width()))
@@ -54,14 +54,14 @@ bool leavesCanvas(const QRectF& area) {
 void checkControl(const ScreenItem& control, QStringList& problems) {
     const double narrowest = control.name.startsWith("key") ? kNarrowestKey : kSmallestTarget;
     if (control.area.width() < narrowest - kSlack || control.area.height() < kSmallestTarget - kSlack) {
-        problems << "small control: " + describe(control);
+        problems << "small control: " + labelOf(control);
     }
-    if (control.text.trimmed().isEmpty()) problems << "control without a name: " + describe(control);
+    if (control.text.trimmed().isEmpty()) problems << "control without a name: " + labelOf(control);
 }
 
 void checkText(const ScreenItem& text, QStringList& problems) {
-    if (text.pixelSize < kSmallestText) problems << "small text: " + describe(text);
-    if (text.truncated || leavesCanvas(inkOf(text))) problems << "cut-off text: " + describe(text);
+    if (text.pixelSize < kSmallestText) problems << "small text: " + labelOf(text);
+    if (text.truncated || leavesCanvas(inkOf(text))) problems << "cut-off text: " + labelOf(text);
 }
 
 void checkOverlaps(const std::vector<ScreenItem>& items, QStringList& problems) {
@@ -70,7 +70,7 @@ void checkOverlaps(const std::vector<ScreenItem>& items, QStringList& problems) 
         if (item.kind != ScreenItem::Kind::Text || !item.reachable) continue;
         const QRectF ink = inkOf(item);
         for (const auto& [other, otherInk] : seen) {
-            if (ink.intersects(otherInk)) problems << "overlapping texts: " + describe(*other) + ", " + describe(item);
+            if (ink.intersects(otherInk)) problems << "overlapping texts: " + labelOf(*other) + ", " + labelOf(item);
         }
         seen.emplace_back(&item, ink);
     }
