@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/cloud/CloudSetup.h"
 #include "app/sheets/StageSheets.h"
+#include "city/photo/PhotoRoute.h"
 #include "city/zen/events/AZEventoHandler.h"
 #include "core/accounts/AdsManager.h"
 #include "core/accounts/CloudMessageHandler.h"
@@ -12,10 +13,12 @@
 #include "core/popups/AvaliarAppPopup.h"
 #include "core/save/GeneralGameManager.h"
 #include "engine/World.h"
+#include "engine/stage/Stage.h"
 #include "platform/Devices.h"
 #include "social/tree/save/ArvoreSaveManager.h"
 #include "training/daily/BlockGameUsageInfo.h"
 #include "training/daily/DailyTrainingRoute.h"
+#include "training/level/GameExtras.h"
 #include "training/mood/Arousal.h"
 
 namespace solvira {
@@ -54,6 +57,8 @@ void connectFeatures() {
     BlockGameUsageInfo::instance().canIPlay();
 
     // City
+    service<GameExtras>().photoButton = Stage::urlOf("Photo/PhotoButton.qml");
+    service<GameExtras>().photoGames = photoIds();
     AZEventoHandler::offerPickups(service<GameExtras>());
 
     // Social

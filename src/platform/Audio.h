@@ -28,6 +28,8 @@ public:
     /// Reads `text` aloud in place of the current narration; rich-text tags are not read.
     void speak(const QString& text, Language language);
     virtual void stopNarration() = 0;
+    /// Holds the narration that is sounding, or lets it go on; one that has ended stays ended.
+    virtual void pauseNarration(bool paused) = 0;
 
     void setVolume(Channel channel, double volume);
     double volume(Channel channel) const;

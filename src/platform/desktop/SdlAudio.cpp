@@ -149,6 +149,10 @@ void SdlAudio::playNarration(const QByteArray& samples) {
     Mix_PlayChannel(kNarrationVoice, mixer_->narration.get(), 0);
 }
 
+void SdlAudio::pauseNarration(bool paused) {
+    if (mixer_) (paused ? Mix_Pause : Mix_Resume)(kNarrationVoice);
+}
+
 void SdlAudio::stopNarration() {
     ++narration_;
     if (!mixer_) return;

@@ -19,6 +19,7 @@ public:
 
     void stopEffects() override;
     void stopNarration() override;
+    void pauseNarration(bool paused) override;
 
 private:
     struct Mixer;

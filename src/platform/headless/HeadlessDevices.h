@@ -29,6 +29,7 @@ public:
 
     void stopEffects() override {}
     void stopNarration() override {}
+    void pauseNarration(bool) override {}
 
 private:
     void startMusic(const Clip& clip) override {

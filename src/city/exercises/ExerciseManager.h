@@ -1,0 +1,36 @@
+#pragma once
+
+#include "city/exercises/GuidedActivity.h"
+#include "engine/flowchart/Flowchart.h"
+
+namespace solvira {
+
+/// The life of a physical exercise. Its flowchart speaks and paces the steps, and calls the operations here.
+class ExerciseManager : public solvira::GuidedActivity {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("a base class")
+    REF(solvira::Flowchart, flowchart)
+    /// The front camera may show the player beside the figure.
+    STATE(bool, cameraFrontal, true)
+
+public:
+    /// The start button.
+    Q_INVOKABLE void TaskOnClick();
+    /// Fills the time bar, and shows or hides it.
+    Q_INVOKABLE void AtivaTempo(bool state);
+    Q_INVOKABLE void AtivaCamera(bool state) { cameraFrontal = state; }
+
+protected:
+    using GuidedActivity::GuidedActivity;
+
+    void onFixedUpdate() override;
+    virtual void onExerciseStarted() {}
+    /// Reports and pays, once.
+    void finishExercise();
+
+private:
+    double tempoExercicio = 0;
+};
+
+}  // namespace solvira
