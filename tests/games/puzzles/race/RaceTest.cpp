@@ -1,0 +1,261 @@
+#include "core/save/GeneralGameManager.h"
+#include "core/share/ShareButton.h"
+#include "engine/Time.h"
+#include "games/puzzles/race/RaceBot.h"
+#include "platform/Preferences.h"
+#include "support/driver/Legibility.h"
+#include "training/reports/HabilidadeTrabalhada.h"
+
+namespace solvira {
+namespace {
+
+constexpr int kEveryWord = 5;
+
+class RaceTest : public RaceBot {
+protected:
+    void SetUp() override {
+        RaceBot::SetUp();
+        preferences().setInt("corrida_primeiravez", 0);
+    }
+    static Preferences& preferences() { return service<Preferences>(); }
+    static double clock() { return *TempoRelogio::tempoAtual; }
+
+    /// Opens a level and waits for its first word, at the normal time scale.
+    QString firstWordOf(int level) {
+        playLevel(level);
+        awaitLap();
+        awaitWord();
+        service<Time>().setScale(1);
+        return race().nextWord;
+    }
+};
+
+class RaceLevelsTest : public RaceBot, public testing::WithParamInterface<Language> {};
+
+TEST_P(RaceLevelsTest, FlawlessPlayWinsEveryLevelWithThreeStars) {
+    service<Phrases>().setLanguage(GetParam());
+    const CorridaLevelDescriptor design =
+        CorridaLevelDescriptor::load(GetParam() == Language::English ? "race/words-en.json" : "race/words-pt.json");
+    playLevel(1);
+    for (int level = 1; level <= kLastLevel; ++level) {
+        SCOPED_TRACE(level);
+        ASSERT_EQ(race().faseAtual, level);
+        runLap();
+        const QString lastWord = race().nextWord->toLower();
+        EXPECT_THAT(design.bank(static_cast<int>(lastWord.size())), testing::Contains(lastWord));
+        EXPECT_GT(*TempoRelogio::tempoAtual, 5) << "one stumble must not lose the lap";
+        const ShownResult result = awaitResult();
+        ASSERT_TRUE(result.won);
+        EXPECT_EQ(result.stars, 3);
+        EXPECT_GT(result.points, 0);
+        EXPECT_EQ(*ShareButton::fase, QString::number(level));
+
+        if (endsTier(level)) tapWhenReady("nextLevelButton");
+        tapAndAwaitScene(endsTier(level) ? "nextTierButton" : "nextLevelButton");
+    }
+    EXPECT_EQ(coins(), 2 * kLastLevel);
+    EXPECT_EQ(HabilidadeTrabalhada({"Corrida", {}, {}}).loadData(playerSave())[0], kLastLevel);
+
+    // Past the last level the race is endless.
+    EXPECT_TRUE(driver().showsText(phrase("Jogos/GameOver/Infinito")));
+    runLap();
+    ASSERT_TRUE(awaitResult().won);
+    EXPECT_EQ(service<Preferences>().getInt("FaseCorridaInfinito"), 1);
+    EXPECT_EQ(service<Preferences>().getInt(game.levelKey()), kLastLevel);
+    tapAndAwaitScene("nextLevelButton");
+    EXPECT_EQ(race().GetLevel(), kLastLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RaceLevelsTest, testing::Values(Language::Portuguese, Language::English),
+                         [](const auto& test) { return languageName(test.param).toStdString(); });
+
+TEST_F(RaceTest, APlayerWhoTypesNothingLoses) {
+    for (const int level : {1, 12, 24, 36}) {
+        SCOPED_TRACE(level);
+        playLevel(level);
+        runLap(kEveryWord);
+        EXPECT_FALSE(awaitResult().won);
+        EXPECT_EQ(gameRecord().starsAt(level - 1), 0);
+    }
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(gameRecord().highestLevel, 1);
+    EXPECT_EQ(eventsNamed("game_fail").size(), 4U);
+    EXPECT_TRUE(eventsNamed("game_complete").empty());
+}
+
+TEST_F(RaceTest, AFinishLineAfterALostLapWinsNothing) {
+    playLevel(2);
+    awaitLap();
+    while (race().contadorProgresso < kEveryWord) {
+        if (keyboard().keysActive) typeText(race().nextWord);
+        driver().frame();
+    }
+    *TempoRelogio::tempoAtual = 0.1;
+    driver().wait(3);
+    race().lapFinish(true);
+    EXPECT_FALSE(awaitResult().won);
+    EXPECT_EQ(gameRecord().highestLevel, 1);
+}
+
+TEST_F(RaceTest, AWrongLetterIsCutOffAndCostsAStar) {
+    const QString word = firstWordOf(8);
+    typeText(word.left(1) + (word[1] == u'x' ? "z" : "x"));
+    EXPECT_EQ(*keyboard().inputString, word.left(1));
+    EXPECT_THAT(legibilityProblems(driver()), testing::IsEmpty());
+    finishLap();
+    EXPECT_EQ(awaitResult().stars, 2);
+}
+
+TEST_F(RaceTest, AMissedWordCostsFiveSecondsAndATypedOneSprints) {
+    firstWordOf(2);
+    const double startedAt = service<Time>().now() + clock();
+    missWord();
+    EXPECT_NEAR(service<Time>().now() + clock(), startedAt - 5, 0.1);
+    EXPECT_TRUE(driver().waitUntil([&] { return race().currentSpeed < 0.25; }, 1));
+
+    // No word shows now, so neither keyboard types.
+    driver().tap(driver().areaOf("keyA").center());
+    driver().type("a");
+    EXPECT_EQ(*keyboard().inputString, "");
+
+    awaitWord();
+    driver().type(race().nextWord);
+    driver().wait(1);
+    EXPECT_EQ(race().currentSpeed, highSpeed);
+    finishLap();
+    EXPECT_EQ(awaitResult().stars, 2);
+}
+
+TEST_F(RaceTest, RetypingALetterScoresOnce) {
+    const auto scoreWith = [&](int retypes) {
+        const QString word = firstWordOf(11);
+        for (int time = 0; time < retypes; ++time) {
+            driver().type(word.left(1));
+            driver().tap("backspaceKey");
+        }
+        finishLap();
+        return awaitResult().points;
+    };
+    const int plain = scoreWith(0);
+    EXPECT_NEAR(scoreWith(6), plain, 2);
+}
+
+TEST_F(RaceTest, AWinThatOpensNoLevelStillMarksTheRecordForSaving) {
+    gameRecord().highestLevel = 20;
+    playLevel(3);
+    runLap();
+    EXPECT_TRUE(gameRecord().dirty);
+}
+
+TEST_F(RaceTest, ShiftLastsOneLetterAndADoublePressLocksIt) {
+    firstWordOf(30);
+    QStringList inputs;
+    QObject::connect(&keyboard(), &VirtualKeyboard::typed, [&](const QString& input) { inputs << input.right(1); });
+    for (const char* key : {"shiftKey", "keyK", "keyK"}) driver().tap(key);
+    driver().wait(1);
+    for (const char* key : {"shiftKey", "shiftKey", "keyK", "keyK"}) driver().tap(key);
+    driver().wait(1);
+    for (const char* key : {"shiftKey", "keyK"}) driver().tap(key);
+    driver().type("K");
+    driver().tap("pauseButton");
+    driver().type("k");
+    EXPECT_EQ(inputs.join(""), "KkKKkK");
+}
+
+TEST_F(RaceTest, ExtraTimeIsOfferedOnceAndHoldsTheLap) {
+    const auto runOutOfTime = [&] {
+        setCoins(10);
+        playLevel(2);
+        runLap(kEveryWord);
+        ASSERT_TRUE(race().tempoExtra->shown);
+        driver().wait(8);
+        ASSERT_FALSE(race().ended);
+    };
+    runOutOfTime();
+    driver().tap("extraTimePopupNo");
+    EXPECT_FALSE(awaitResult().won);
+    EXPECT_EQ(coins(), 10);
+
+    runOutOfTime();
+    driver().tap("extraTimePopupYes");
+    EXPECT_NEAR(clock(), 10, 0.1);
+    finishLap();
+    const ShownResult result = awaitResult();
+    EXPECT_TRUE(result.won);
+    EXPECT_EQ(result.stars, 1);
+    EXPECT_EQ(coins(), 10 - 3 + 2);
+
+    runOutOfTime();
+    driver().tap("extraTimePopupYes");
+    *TempoRelogio::tempoAtual = 0;
+    EXPECT_FALSE(awaitResult().won);
+}
+
+TEST_F(RaceTest, SlowMotionHalvesTheClockTwice) {
+    setCoins(10);
+    firstWordOf(12);
+    for (const double rate : {0.5, 0.25}) {
+        tapWhenReady("slowMotionButton");
+        tapWhenReady("slowMotionPopupYes");
+        const double before = clock();
+        driver().wait(1);
+        EXPECT_NEAR(before - clock(), rate, 0.03);
+    }
+    EXPECT_FALSE(driver().canTap("slowMotionButton"));
+    EXPECT_EQ(coins(), 4);
+    finishLap();
+    EXPECT_EQ(awaitResult().stars, 1);
+}
+
+TEST_F(RaceTest, TrainingClimbsWithFlawlessPlayAndSinksWithout) {
+    for (const int stored : {5, 18, 30}) {
+        SCOPED_TRACE(stored);
+        startTraining(stored, 2);
+        runLap();
+        EXPECT_GT(trainingLevel(), stored);
+
+        const int reached = trainingLevel();
+        awaitNextScene();
+        EXPECT_EQ(race().GetLevel(), reached);
+        EXPECT_FALSE(driver().canTap("slowMotionButton"));
+        runLap(kEveryWord);
+        EXPECT_LT(trainingLevel(), reached);
+        EXPECT_TRUE(driver().waitUntil([&] { return driver().canTap("continuarButton"); }));
+    }
+    EXPECT_TRUE(preferences().has("TreinoPontuacao1"));
+    EXPECT_TRUE(eventsNamed("game_fail").empty());
+}
+
+TEST_F(RaceTest, ASkippedTutorialLeavesNothingOfItsPracticeLetter) {
+    preferences().setInt("ReverTutorialJogo", 1);
+    playLevel(20);
+    EXPECT_EQ(race().GetLevel(), 0);
+    readDialogue();
+    ASSERT_TRUE(keyboard().keysActive);
+    driver().tap("SkipDialogButton");
+    EXPECT_FALSE(keyboard().keysActive);
+    runLap();
+    EXPECT_EQ(awaitResult().stars, 3);
+}
+
+TEST_F(RaceTest, LeavingMidLapReportsQuitAndFail) {
+    firstWordOf(5);
+    driver().loadScene("Seleciona_Corrida");
+    const std::vector<Json> quits = eventsNamed("game_quit");
+    ASSERT_EQ(quits.size(), 1U);
+    EXPECT_EQ(quits[0]["current_screen"], "Corrida_4");
+    EXPECT_EQ(eventsNamed("game_fail").size(), 1U);
+}
+
+TEST_F(RaceTest, TheOlderListOpensOnlyReachedLevels) {
+    gameRecord().highestLevel = 2;
+    driver().loadScene("Corrida_Fases");
+    driver().wait(1);
+    EXPECT_FALSE(driver().canTap("level_03"));
+    tapAndAwaitScene("level_02");
+    driver().frame();
+    EXPECT_EQ(race().faseAtual, 2);
+}
+
+}  // namespace
+}  // namespace solvira
