@@ -45,7 +45,7 @@ class AnimationRule : public QObject {
 ///         AnimationRule { to: "eat"; trigger: "fed" }
 ///         AnimationRule { from: "idle"; to: "walk"; when: cat.parameters.walking }
 ///     }
-class StateAnimator : public Component {
+class StateAnimator : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQmlListProperty<QObject> parts READ parts)

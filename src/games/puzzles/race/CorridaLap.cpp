@@ -130,7 +130,7 @@ void CorridaGameManager::pararJogo(int estado) {
 
 CorridaObstacle* CorridaGameManager::putOnTrack(const ObstacleTemplate& kind) {
     auto* obstacle = addComponent<CorridaObstacle>(kind, *currentSpeed);
-    obstacles.edit([&](QList<QObject*>& list) { list.append(obstacle); });
+    obstacles.edit([&](QObjectList& list) { list.append(obstacle); });
     return obstacle;
 }
 
@@ -163,7 +163,7 @@ void CorridaGameManager::placeFinishLine() {
 void CorridaGameManager::removePassedObstacles() {
     auto* oldest = qobject_cast<CorridaObstacle*>(obstacles->value(0));
     if (!oldest || !oldest->isGone()) return;
-    obstacles.edit([](QList<QObject*>& list) { list.removeFirst(); });
+    obstacles.edit([](QObjectList& list) { list.removeFirst(); });
     oldest->destroy();
 }
 

@@ -1,5 +1,4 @@
 import QtQuick
-import Solvira.Engine
 import Solvira.Race
 import Solvira.Training
 import Solvira.Ui
@@ -44,7 +43,7 @@ GameScene {
         }
     ]
     overlays: [
-        PointingHand { target: tutorial.shiftIndicator ? keyboard.shiftKey : tutorial.indicadorUI ? keyboard.pointedKey : null },
+        PointingHand { target: keyboard.pointedKey },
         CoinPanel {
             objectName: "extraTimePopup"
             handler: extraTime
@@ -101,7 +100,7 @@ GameScene {
         y: parent.height - height
         width: parent.width
         keys: keys
-        pointedLetter: tutorial.indicadorUI
+        pointedAt: tutorial.shiftIndicator ? "shift" : tutorial.indicadorUI
 
         CoinButton {
             objectName: "slowMotionButton"

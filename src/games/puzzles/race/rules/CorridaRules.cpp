@@ -29,7 +29,8 @@ QStringList drawWords(const CorridaLevelDescriptor& design, int level, InfiniteT
     const int spread = row.wordSizeVariance == 0 ? 0 : row.wordSizeVariance + infinite.infinityLevelwordSizeVariance();
     QStringList words;
     while (words.size() < count) {
-        const QStringList& bank = design.bank(row.wordSize + infinite.infinityLevelwordSize() - random.range(0, spread));
+        const QStringList& bank =
+            design.bank(row.wordSize + infinite.infinityLevelwordSize() - random.range(0, spread));
         QString word = random.pick(bank);
         while (words.contains(word, Qt::CaseInsensitive)) word = random.pick(bank);
         words.append(inLetterCase(word, row.lettersPattern, random));

@@ -10,14 +10,15 @@ Rectangle {
 
     default property alias middle: middleSlot.data
     required property VirtualKeyboard keys
-    property string pointedLetter
+    // A capital letter, "shift" or nothing; `pointedKey` is then that key.
+    property string pointedAt
     property Item pointedKey
-    readonly property alias shiftKey: shift
     readonly property bool capitals: keys.shiftOn || keys.capsOn
 
     height: 676
     visible: keys.shown
     color: Theme.sand
+    onPointedAtChanged: if (pointedAt.length !== 1) pointedKey = pointedAt === "shift" ? shift : null
 
     Column {
         y: 14
@@ -40,7 +41,7 @@ Rectangle {
                         id: key
 
                         required property string modelData
-                        readonly property bool pointed: modelData === board.pointedLetter
+                        readonly property bool pointed: modelData === board.pointedAt
 
                         objectName: "key" + modelData
                         text: board.capitals ? modelData : modelData.toLowerCase()
