@@ -234,7 +234,8 @@ void CorridaGameManager::GameOverTreino() {
 void CorridaGameManager::adaptDifficulty(int hits, int errors) {
     level = std::clamp(level, 1, levelDesign().lastIndex());
     currentLevel().MandaValoresDificuldade();
-    dificuldadeManager->CalculaDificuldadeRound(hits, errors, level);
+    // With the index in place of the number, a failed lap at the bottom would lead to a harder one.
+    dificuldadeManager->CalculaDificuldadeRound(hits, errors, _dificuldade);
 }
 
 QString CorridaGameManager::nextWordString() {

@@ -29,7 +29,7 @@ class CorridaGameManager : public solvira::ManagerBase {
     STATE(bool, sprint)
     STATE(QString, nextWord)
     /// Every CorridaObstacle on the track.
-    STATE(QObjectList, obstacles)
+    STATE(QVariantList, obstacles)
     STATE(int, obstacleCount)
     /// The obstacles behind the runner.
     STATE(int, contadorProgresso)

@@ -130,7 +130,7 @@ void CorridaGameManager::pararJogo(int estado) {
 
 CorridaObstacle* CorridaGameManager::putOnTrack(const ObstacleTemplate& kind) {
     auto* obstacle = addComponent<CorridaObstacle>(kind, *currentSpeed);
-    obstacles.edit([&](QObjectList& list) { list.append(obstacle); });
+    obstacles.edit([&](QVariantList& list) { list.append(QVariant::fromValue(obstacle)); });
     return obstacle;
 }
 
@@ -161,9 +161,9 @@ void CorridaGameManager::placeFinishLine() {
 }
 
 void CorridaGameManager::removePassedObstacles() {
-    auto* oldest = qobject_cast<CorridaObstacle*>(obstacles->value(0));
+    auto* oldest = obstacles->value(0).value<CorridaObstacle*>();
     if (!oldest || !oldest->isGone()) return;
-    obstacles.edit([](QObjectList& list) { list.removeFirst(); });
+    obstacles.edit([](QVariantList& list) { list.removeFirst(); });
     oldest->destroy();
 }
 

@@ -223,6 +223,10 @@ TEST_F(RaceTest, TrainingClimbsWithFlawlessPlayAndSinksWithout) {
         EXPECT_TRUE(driver().waitUntil([&] { return driver().canTap("continuarButton"); }));
     }
     EXPECT_TRUE(preferences().has("TreinoPontuacao1"));
+
+    startTraining(1, 2);
+    runLap(kEveryWord);
+    EXPECT_EQ(trainingLevel(), 1);
     EXPECT_TRUE(eventsNamed("game_fail").empty());
 }
 
