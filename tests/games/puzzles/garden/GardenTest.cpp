@@ -1,0 +1,239 @@
+#include "core/save/GeneralGameManager.h"
+#include "games/puzzles/garden/Sokogarden_Manager.h"
+#include "games/puzzles/garden/TutorialHandlerSokogarden.h"
+#include "support/GameTest.h"
+#include "support/GardenBot.h"
+#include "support/driver/Legibility.h"
+#include "training/daily/DesafioDiarioManager.h"
+#include "training/reports/HabilidadeTrabalhada.h"
+
+namespace solvira {
+namespace {
+
+// Level 2, which most tests play, has 7 steps at best and allows 21. Its gardener can step right and back at the start.
+constexpr int kLimitOfLevel2 = 21;
+
+class GardenTest : public GameTest {
+protected:
+    GardenTest() : GameTest(Jogo::Jardim) {}
+
+    GardenBot bot() { return GardenBot(driver()); }
+    Sokogarden_Manager& garden() { return component<Sokogarden_Manager>(); }
+    static JardimLevelData recordOf(int level) { return playerSave().jardim.levelAt(level - 1); }
+
+    void confirm(const QString& action) {
+        tapWhenReady(action + "Button");
+        tapWhenReady(action + "PopupYes");
+        driver().wait(0.5);
+    }
+
+    ShownResult win(const QString& detour = {}) {
+        bot().walk(detour + bot().solution());
+        return awaitResult();
+    }
+};
+
+TEST_F(GardenTest, FlawlessPlayWinsEveryLevelWithThreeStars) {
+    driver().loadScene("DescricaoSokogarden");
+    tapAndAwaitScene("playButton");
+    tapAndAwaitScene("level_1");
+    for (int level = 1; level <= kLastLevel; ++level) {
+        SCOPED_TRACE(level);
+        ASSERT_EQ(driver().scene(), game.sceneOfLevel(level));
+        const ShownResult result = win();
+        ASSERT_TRUE(result.won);
+        EXPECT_EQ(result.stars, 3);
+        EXPECT_EQ(recordOf(level).stars, 3);
+        EXPECT_LE(result.points, 1500) << "beyond the reports' bars";
+
+        if (endsTier(level)) tapWhenReady("nextLevelButton");
+        tapAndAwaitScene(endsTier(level) ? "nextTierButton" : "nextLevelButton");
+    }
+    EXPECT_EQ(driver().scene(), "Home");
+    EXPECT_EQ(gameRecord().highestLevel, kLastLevel);
+    EXPECT_EQ(coins(), 0);
+}
+
+TEST_F(GardenTest, WanderingLosesOnTheStepAfterTheLimit) {
+    for (const auto& [level, limit] : {std::pair{2, kLimitOfLevel2}, {13, 55}, {25, 70}}) {
+        playLevel(level);
+        bot().wander();
+        EXPECT_FALSE(awaitResult().won);
+        EXPECT_EQ(recordOf(level).bestMoves, limit + 1);
+        EXPECT_EQ(recordOf(level).stars, 0);
+        EXPECT_TRUE(recordOf(level).report.endsWith("|0"));
+    }
+    EXPECT_EQ(gameRecord().highestLevel, 1);
+    EXPECT_EQ(eventsNamed("game_fail").size(), 3);
+}
+
+TEST_F(GardenTest, TheLastAllowedStepWinsAndOnlyABetterWinChangesTheRecord) {
+    playLevel(2);
+    const ShownResult slow = win(QString("rl").repeated(7));
+    EXPECT_EQ(slow.stars, 2);
+    EXPECT_EQ(slow.points, 494);
+    EXPECT_EQ(recordOf(2).bestMoves, kLimitOfLevel2);
+
+    playLevel(2);
+    EXPECT_TRUE(win().newRecord);
+    playLevel(2);
+    EXPECT_FALSE(win("rl").newRecord);
+    playLevel(2);
+    bot().wander();
+    tapAndAwaitScene("levelsButton");
+    EXPECT_EQ(eventsNamed("game_complete").size(), 3);
+
+    driver().restart("soko2");
+    driver().wait(1);
+    EXPECT_EQ(recordOf(2).bestMoves, 7);
+    EXPECT_EQ(recordOf(2).bestScore, 494 + 14 * 10);
+    EXPECT_EQ(recordOf(2).stars, 3);
+}
+
+TEST_F(GardenTest, ThePadAndTheKeysTakeOneStepForEachPressAndWalkOnWhenHeld) {
+    playLevel(4);
+    driver().wait(1);
+    const GridMove& player = *garden().player;
+    const QPoint start = player.placement().gardener;
+
+    driver().press(driver().areaOf("walkRight").center());
+    driver().wait(0.6);
+    EXPECT_EQ(player.placement().gardener, start + QPoint(1, 0)) << "a slow finger";
+    driver().wait(0.2);
+    driver().release();
+    EXPECT_EQ(player.placement().gardener, start + QPoint(2, 0));
+
+    driver().key(Qt::Key_Left);
+    driver().wait(1);
+    EXPECT_EQ(player.placement().gardener, start + QPoint(1, 0)) << "pressed during a step";
+
+    driver().key(Qt::Key_Escape);
+    driver().key(Qt::Key_Left);
+    driver().wait(1);
+    EXPECT_EQ(garden()._numeroDeMovimentos, 3) << "paused";
+}
+
+TEST_F(GardenTest, UndoGoesBackToBeforeTheLastPushThatSucceeded) {
+    playLevel(1);
+    tapWhenReady("SkipDialogButton");
+    EXPECT_FALSE(driver().canTap("undoButton"));
+    const GridMove& player = *garden().player;
+
+    // Onto the soil, off it, two steps away and back, then a bump against a pot that cannot move.
+    bot().walk("R");
+    const GardenPlacement planted = player.placement();
+    bot().walk("Rlru");
+    EXPECT_EQ(garden()._numeroDeMovimentos, 4);
+    EXPECT_EQ(garden()._numeroDeVasosPlantados, 0);
+    confirm("undo");
+    EXPECT_EQ(player.placement(), planted);
+    EXPECT_EQ(garden()._numeroDeVasosPlantados, 1);
+    EXPECT_EQ(garden().movimentos, 27 - 1);
+    EXPECT_FALSE(driver().canTap("undoButton"));
+
+    bot().walk("RRRdlL");
+    confirm("undo");
+    EXPECT_EQ(player.placement().gardener, QPoint(3, 0));
+    bot().walk("R");
+    confirm("undo");
+    bot().walk("R");
+    EXPECT_FALSE(driver().canTap("undoButton")) << "all three are spent";
+    bot().walk("dldlU");
+    EXPECT_EQ(awaitResult().stars, 3);
+}
+
+TEST_F(GardenTest, AHintShowsTheSolutionKeepsTheGameAndCostsStarsOnThatLevelOnly) {
+    playLevel(2);
+    const QString solution = bot().solution();
+    bot().walk(solution.left(3));
+    const GridMove& player = *garden().player;
+    const GardenPlacement mine = player.placement();
+
+    confirm("hint");
+    driver().wait(10);
+    EXPECT_TRUE(player.level().isSolved(player.placement()));
+    EXPECT_FALSE(garden().ended);
+    EXPECT_THAT(legibilityProblems(driver()), testing::IsEmpty());
+    driver().tap("replayAgainButton");
+    driver().wait(2.1);
+    driver().tap("replayCloseButton");
+    EXPECT_EQ(player.placement(), mine);
+    EXPECT_EQ(garden()._numeroDeMovimentos, 3);
+
+    confirm("hint");
+    driver().tap("replayCloseButton");
+    EXPECT_FALSE(driver().canTap("hintButton"));
+    bot().walk(solution.mid(3));
+    EXPECT_EQ(awaitResult().stars, 1);
+
+    playerSave().jardim.highestLevel = 3;
+    const auto [highest, hints, seconds, stars] = HabilidadeTrabalhada{"Jardim", {}, {}}.loadData(playerSave());
+    EXPECT_EQ(hints, 2);
+    EXPECT_NEAR(seconds, 19, 3);
+    EXPECT_EQ(stars, 1);
+
+    playLevel(2);
+    EXPECT_EQ(win().stars, 1);
+    playLevel(3);
+    EXPECT_EQ(win().stars, 3);
+}
+
+TEST_F(GardenTest, TheThirdRestartSuggestsAHint) {
+    playLevel(2);
+    for (const bool suggests : {false, false, true, false}) {
+        tapAndAwaitScene("startOverButton");
+        EXPECT_EQ(garden().flowchart->speaking, suggests);
+        driver().wait(1);
+        readDialogue();
+    }
+    EXPECT_EQ(recordOf(2).bestMoves, 0);
+}
+
+TEST_F(GardenTest, TheTutorialAllowsOneWayAndGuidesAPlayerWhoIsLost) {
+    playLevel(1);
+    const auto& tutorial = component<TutorialHandlerSokogarden>();
+    bot().walk("RR");
+    driver().key(Qt::Key_Left);
+    EXPECT_FALSE(driver().canTap("walkLeft"));
+    bot().walk("RRl");
+    EXPECT_EQ(garden()._numeroDeMovimentos, 5);
+    EXPECT_EQ(*tutorial.indicador, WalkAxes::None);
+
+    driver().wait(5);
+    for (int step = 0; step < 6; ++step) bot().walk(QString("lrud").at(*tutorial.indicador));
+    EXPECT_TRUE(awaitResult().won);
+    EXPECT_FALSE(garden().flowchart->speaking);
+}
+
+TEST_F(GardenTest, TrainingClimbsReplaysARestartAndReturnsToALostLevel) {
+    playerSave().jardim.SetData(2, 9, 5, 3, "", 700);
+    startTraining(2, 5);
+    driver().wait(1);
+    EXPECT_FALSE(driver().canTap("hintButton"));
+    bot().wander();
+    awaitNextScene();
+    EXPECT_EQ(driver().scene(), "soko3");
+
+    tapWhenReady("pauseButton");
+    tapWhenReady("restartButton");
+    tapAndAwaitScene("restartPopupYes");
+    EXPECT_EQ(driver().scene(), "soko3");
+    EXPECT_EQ(recordOf(3).bestScore, 700);
+
+    bot().solve();
+    awaitNextScene();
+    EXPECT_EQ(driver().scene(), "soko2");
+    bot().solve();
+    awaitNextScene();
+    EXPECT_EQ(driver().scene(), "soko3");
+    EXPECT_EQ(trainingLevel(), 4);
+    EXPECT_EQ(recordOf(2).stars, 0);
+
+    bot().solve();
+    const std::vector<int>& scores = DesafioDiarioManager::instance()->slotOf("Jardim")->dataSlots.pontuacaoSlot;
+    EXPECT_THAT(scores, testing::ElementsAre(484, 0, 730, 634, 730));
+    tapWhenReady("continuarButton");
+}
+
+}  // namespace
+}  // namespace solvira
