@@ -27,6 +27,7 @@ GameScene {
     resultDelay: 1.5
     resultNote: game.movimentosGameOverTxt
     dialogue.atTop: true
+    dialogue.edgeMargin: playField.y
     dialogue.skippable: tutorial.active
     dialogue.onSkipped: tutorial.clickSkipTutorial()
 
@@ -118,7 +119,8 @@ GameScene {
         readonly property real room: Math.min(parent.width / (gardener.columns + 1), parent.height / (gardener.rows + 1))
 
         x: Math.round((parent.width - width) / 2)
-        y: Math.round((parent.height - height) * (game.faseAtual === 1 ? 0.7 : 0.5))
+        // The first level leaves room above it for the guide.
+        y: Math.round(game.faseAtual === 1 ? parent.height - height - cell / 2 : (parent.height - height) / 2)
         cell: 2 * Math.floor(Math.min(room, 200) / 2)
         game: game
         player: gardener

@@ -7,13 +7,19 @@ import Solvira.Ui
 Column {
     id: tools
 
+    component Tool: IconButton {
+        width: parent.width
+        horizontalPadding: 8
+        topPadding: 6
+        bottomPadding: 2 + Theme.lip
+    }
+
     required property Sokogarden_Manager game
 
     spacing: 12
 
-    IconButton {
+    Tool {
         objectName: "hintButton"
-        width: tools.width
         visible: !tools.game.training
         enabled: tools.game.dicasRestantes > 0
         glyph: "lightbulb_outline"
@@ -22,9 +28,8 @@ Column {
 
         CountBadge { y: 4; count: tools.game.dicasRestantes }
     }
-    IconButton {
+    Tool {
         objectName: "undoButton"
-        width: tools.width
         visible: !tools.game.training
         enabled: tools.game.podeVoltar
         glyph: "undo"
@@ -33,9 +38,8 @@ Column {
 
         CountBadge { y: 4; count: tools.game.voltarRestantes }
     }
-    IconButton {
+    Tool {
         objectName: "startOverButton"
-        width: tools.width
         glyph: "replay"
         phrase: "Jogos/Jardim/Recomecar"
         onClicked: tools.game.Reiniciar()

@@ -45,7 +45,8 @@ Preferences& preferences() {
 GardenProgress progressFrom(int index) {
     const RecordesSokoPassos& levels = pontuacaoEstrelas();
     GardenProgress progress;
-    for (int i = 0; i < kLastLevel; ++i) progress.fases.push_back({levels.passosMin(i), gameData().levelAt(i).bestMoves});
+    for (int i = 0; i < kLastLevel; ++i)
+        progress.fases.push_back({levels.passosMin(i), gameData().levelAt(i).bestMoves});
     progress.highestLevel = gameData().highestLevel;
     progress.niveisNormais = levels.PegaNiveisNormais(index);
     progress.inicioNiveisAleatorios = levels.inicioNiveisAleatorios;

@@ -41,9 +41,10 @@ ButtonBase {
             font.bold: true
         }
     }
+    // High enough for the hand to come from below on every key.
     Item {
         id: spot
-        x: parent.width - 44
-        y: 90
+        x: parent.width - 64
+        y: 30
     }
 }

@@ -85,10 +85,10 @@ TEST_F(GardenLevelsTest, EveryLevelIsDistinctFitsAPhoneAndItsSolutionIsTheShorte
 
 TEST_F(GardenLevelsTest, ADamagedLevelIsRefused) {
     EXPECT_NO_THROW(GardenLevel::parse("#####\r\n#@$.#\r\n#####\r\nSolution: R\r\n", "sound"));
-    for (const char* text : {"", "#####\n#@$.#\n#####", "#####\n#@$.#\n#####\nSolution: L",
-                             "#####\n#@$.#\n#####\nSolution: X", "#####\n#@$. \n#####\nSolution: R",
-                             "#####\n# $.#\n#####\nSolution: R", "#####\n#@$.#\n###\nSolution: R",
-                             "#####\n#@ *#\n#####\nSolution: R"})
+    for (const char* text :
+         {"", "#####\n#@$.#\n#####", "#####\n#@$.#\n#####\nSolution: L", "#####\n#@$.#\n#####\nSolution: X",
+          "#####\n#@$. \n#####\nSolution: R", "#####\n# $.#\n#####\nSolution: R", "#####\n#@$.#\n###\nSolution: R",
+          "#####\n#@ *#\n#####\nSolution: R"})
         EXPECT_THROW(GardenLevel::parse(text, "damaged"), ContentError) << text;
 }
 

@@ -5,6 +5,7 @@
 #include "support/GardenBot.h"
 #include "support/driver/Legibility.h"
 #include "training/daily/DesafioDiarioManager.h"
+#include "training/difficulty/Nivel.h"
 #include "training/reports/HabilidadeTrabalhada.h"
 
 namespace solvira {
@@ -167,7 +168,7 @@ TEST_F(GardenTest, AHintShowsTheSolutionKeepsTheGameAndCostsStarsOnThatLevelOnly
     EXPECT_EQ(awaitResult().stars, 1);
 
     playerSave().jardim.highestLevel = 3;
-    const auto [highest, hints, seconds, stars] = HabilidadeTrabalhada{"Jardim", {}, {}}.loadData(playerSave());
+    const auto [highest, hints, seconds, stars, unused] = HabilidadeTrabalhada{"Jardim", {}, {}}.loadData(playerSave());
     EXPECT_EQ(hints, 2);
     EXPECT_NEAR(seconds, 19, 3);
     EXPECT_EQ(stars, 1);
