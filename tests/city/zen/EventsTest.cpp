@@ -4,7 +4,7 @@
 #include "cloud/embedded/EmbeddedCloud.h"
 #include "engine/Clock.h"
 #include "engine/Reachability.h"
-#include "games/puzzles/faces/FacesBot.h"
+#include "support/FacesBot.h"
 
 namespace solvira {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/save/GeneralGameManager.h"
 #include "engine/Time.h"
-#include "games/puzzles/faces/FacesBot.h"
 #include "platform/Preferences.h"
+#include "support/FacesBot.h"
 #include "support/Training.h"
 #include "training/daily/DesafioDiarioManager.h"
 #include "training/daily/TelaFimTreino.h"

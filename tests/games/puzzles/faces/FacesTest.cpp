@@ -3,8 +3,8 @@
 #include "engine/Table.h"
 #include "games/puzzles/faces/AnswerSystem.h"
 #include "games/puzzles/faces/FaceMaskController.h"
-#include "games/puzzles/faces/FacesBot.h"
 #include "platform/Preferences.h"
+#include "support/FacesBot.h"
 
 namespace solvira {
 namespace {

@@ -1,4 +1,4 @@
-#include "games/puzzles/faces/FacesBot.h"
+#include "support/FacesBot.h"
 
 #include "engine/Table.h"
 #include "games/puzzles/faces/AnswerSystem.h"
