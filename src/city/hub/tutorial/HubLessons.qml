@@ -9,8 +9,9 @@ Flowchart {
 
     required property HubTutorial hub
 
-    function pointAtHighlight() {
-        hub.MostrarIndicador(hub.destaque, Qt.point(0, 0), PointingHand.Tap);
+    // The hand stops short of the button's middle, so that its label stays readable.
+    function pointAtHighlight(offsetY: real) {
+        hub.MostrarIndicador(hub.destaque, Qt.point(0, offsetY), PointingHand.Point);
     }
 
     variables: ({ TutState: 0 })
@@ -36,7 +37,7 @@ Flowchart {
         Call { onRun: lessons.hub.EsconderMenuInferiorMostrarUm(0) }
         Say { phrase: "Hub/Tutorial/Cidade" }
         Call { onRun: lessons.hub.DestacarObjetoUI(HubTutorial.Ajuda) }
-        Call { onRun: lessons.pointAtHighlight() }
+        Call { onRun: lessons.pointAtHighlight(70) }
         Say { phrase: "Hub/Tutorial/Ajuda" }
         Play { block: ending }
     }
@@ -46,7 +47,7 @@ Flowchart {
         Call { onRun: lessons.hub.InicioTutorial() }
         Say { phrase: "Hub/Tutorial/UmaSemana" }
         Call { onRun: lessons.hub.DestacarObjetoUI(HubTutorial.Relatorios) }
-        Call { onRun: lessons.pointAtHighlight() }
+        Call { onRun: lessons.pointAtHighlight(-70) }
         Say { phrase: "Hub/Tutorial/Relatorios" }
         Play { block: ending }
     }
@@ -56,7 +57,7 @@ Flowchart {
         Call { onRun: lessons.hub.InicioTutorial() }
         Say { phrase: "Hub/Tutorial/Companhia" }
         Call { onRun: lessons.hub.DestacarObjetoUI(HubTutorial.Amigos) }
-        Call { onRun: lessons.pointAtHighlight() }
+        Call { onRun: lessons.pointAtHighlight(-70) }
         Say { phrase: "Hub/Tutorial/Amigos" }
         Play { block: ending }
     }
