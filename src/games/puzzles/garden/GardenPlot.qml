@@ -3,7 +3,6 @@ import QtQuick
 import Solvira.Avatar
 import Solvira.Engine
 import Solvira.Garden
-import Solvira.Ui
 
 // The walled plot with all that stands on it. Its wall is half a cell thick and lies outside the item.
 Item {

@@ -117,11 +117,11 @@ GameScene {
     GardenPlot {
         // The plot and its wall fit the field, in cells of an even size so that the half cells meet without seams.
         readonly property real room: Math.min(parent.width / (gardener.columns + 1), parent.height / (gardener.rows + 1))
+        readonly property bool belowGuide: game.faseAtual === 1
 
         x: Math.round((parent.width - width) / 2)
-        // The first level leaves room above it for the guide.
-        y: Math.round(game.faseAtual === 1 ? parent.height - height - cell / 2 : (parent.height - height) / 2)
-        cell: 2 * Math.floor(Math.min(room, 200) / 2)
+        y: Math.round(belowGuide ? Math.min(700, parent.height - height - cell / 2) : (parent.height - height) / 2)
+        cell: 2 * Math.floor(Math.min(room, belowGuide ? 136 : 200) / 2)
         game: game
         player: gardener
         tutorial: tutorial
