@@ -236,5 +236,20 @@ TEST_F(GardenTest, TrainingClimbsReplaysARestartAndReturnsToALostLevel) {
     tapWhenReady("continuarButton");
 }
 
+TEST_F(GardenTest, TheFirstRunPlaysTheFirstTwoLevelsWithThePadAlone) {
+    constexpr int kGardenStage = 2;
+    playerSave().onboarding.stepNumber = kGardenStage;
+    driver().loadScene("OnBoarding");
+    awaitScene("DescricaoSokogarden");
+    tapAndAwaitScene("playButton");
+    bot().solve();
+    awaitScene("soko2");
+    driver().wait(1);
+    EXPECT_TRUE(garden().training);
+    EXPECT_FALSE(driver().canTap("startOverButton"));
+    bot().solve();
+    tapWhenReady("continuarButton");
+}
+
 }  // namespace
 }  // namespace solvira
