@@ -1,0 +1,49 @@
+#include "Meter.h"
+
+#include <unistd.h>
+
+#include <QEventLoop>
+#include <QTimer>
+#include <ctime>
+#include <fstream>
+
+namespace solvira {
+
+void Meter::run(double seconds) {
+    QEventLoop loop;
+    QTimer::singleShot(qRound(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void Meter::runUntilDrawn() {
+    for (const size_t before = frames.size(); frames.size() == before;) processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+double Meter::residentMiB() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+double Meter::processorSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+bool Meter::notify(QObject* receiver, QEvent* event) {
+    const bool draws =
+        receiver->isWindowType() && (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose);
+    if (!draws) return QGuiApplication::notify(receiver, event);
+    QElapsedTimer timer;
+    timer.start();
+    const bool handled = QGuiApplication::notify(receiver, event);
+    frames.push_back(millisecondsOf(timer));
+    return handled;
+}
+
+double percentile(std::vector<double> samples, double share) {
+    if (samples.empty()) return 0;
+    std::ranges::sort(samples);
+    return samples[static_cast<size_t>(std::ceil(share * static_cast<double>(samples.size()))) - 1];
+}
+
+}  // namespace solvira

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <vector>
+
+namespace solvira {
+
+/// An application object that times the frames it draws, and reads the process's use of memory and processor.
+class Meter : public QGuiApplication {
+public:
+    using QGuiApplication::QGuiApplication;
+
+    /// Lets real time pass.
+    static void run(double seconds);
+    /// Runs until the next frame has been drawn.
+    void runUntilDrawn();
+
+    static double residentMiB();
+    static double processorSeconds();
+    static double millisecondsOf(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    /// Milliseconds, one for each frame drawn.
+    std::vector<double> frames;
+};
+
+/// The value that this share of the samples does not exceed.
+double percentile(std::vector<double> samples, double share);
+
+}  // namespace solvira

@@ -1,0 +1,202 @@
+// Measures the real game, in real time, on the software renderer at 540 x 960, and prints each figure beside its
+// budget.
+
+#include <benchmark/benchmark.h>
+
+#include <QtTest/qtest_gui.h>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <numeric>
+
+#include "Meter.h"
+#include "core/save/FileEncryption.h"
+#include "core/save/GeneralGameManager.h"
+#include "engine/Clock.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "engine/stage/Scenes.h"
+#include "engine/stage/Stage.h"
+#include "platform/Preferences.h"
+#include "support/driver/Driver.h"
+#include "training/difficulty/Nivel.h"
+#include "training/level/GameCatalog.h"
+
+using namespace solvira;
+
+namespace {
+
+constexpr int kStarts = 5;
+constexpr int kSceneChanges = 200;
+constexpr double kStillSeconds = 5;
+constexpr int kTapsPerGame = 12;
+
+void report(const QString& what, double value, double budget, const char* unit) {
+    std::printf("%-58s %8.2f %-4s (budget %g)%s\n", qPrintable(what), value, unit, budget,
+                value > budget ? "  OVER" : "");
+    std::fflush(stdout);
+}
+
+/// Milliseconds from starting a process until it has drawn its first frame.
+double firstFrameOf(const QString& what) {
+    std::vector<double> times;
+    for (int start = 0; start < kStarts; ++start) {
+        QProcess process;
+        QElapsedTimer timer;
+        timer.start();
+        process.start(QCoreApplication::applicationFilePath(), {what});
+        process.waitForReadyRead();
+        times.push_back(Meter::millisecondsOf(timer));
+        process.waitForFinished();
+    }
+    return percentile(times, 0.5);
+}
+
+void announceFirstFrame(Meter& meter) {
+    meter.runUntilDrawn();
+    std::puts("drawn");
+    std::fflush(stdout);
+}
+
+/// Milliseconds until the scene has been drawn.
+double open(Meter& meter, const QString& name) {
+    service<Time>().setScale(1);
+    QElapsedTimer timer;
+    timer.start();
+    scenes().load(name);
+    scenes().swapIfDue();
+    meter.runUntilDrawn();
+    return Meter::millisecondsOf(timer);
+}
+
+void measureMenu(Meter& meter) {
+    playerSave().onboarding.politica = playerSave().onboarding.jaFezOnboarding = true;
+    open(meter, "MainMenu");
+    Meter::run(3);
+    report("Resident at the menu", Meter::residentMiB(), 70, "MiB");
+    const double before = Meter::processorSeconds();
+    Meter::run(kStillSeconds);
+    report("Processor on a still screen", (Meter::processorSeconds() - before) / kStillSeconds * 100, 1, "%");
+}
+
+void measureScenes(Meter& meter) {
+    QStringList names = scenes().names();
+    names.removeIf([](const QString& name) { return name.startsWith("soko") && name != "soko36"; });
+    std::pair<double, QString> heaviest;
+    for (const char* visit : {"first", "later"}) {
+        std::vector<std::pair<double, QString>> loads;
+        for (const QString& name : names) {
+            loads.emplace_back(open(meter, name), name);
+            Meter::run(0.1);
+            heaviest = std::max(heaviest, {Meter::residentMiB(), name});
+        }
+        std::ranges::sort(loads, std::greater());
+        for (const auto& [time, name] : std::span(loads).first(3)) {
+            report(QString("Slowest %1 load: %2").arg(visit, name), time, 100, "ms");
+        }
+    }
+    report("Resident in the heaviest scene: " + heaviest.second, heaviest.first, 110, "MiB");
+
+    const double before = Meter::residentMiB();
+    for (int change = kSceneChanges; change > 0; --change)
+        open(meter, names[names.size() - 1 - (change - 1) % names.size()]);
+    report(QString("Growth over %1 scene changes").arg(kSceneChanges), Meter::residentMiB() - before, 5, "MiB");
+}
+
+/// Taps a control of the game itself, or else the middle of the field.
+void tapAbout() {
+    static const QStringList kLeaving = {"pauseButton", "helpButton", "backButton", "levelsButton", "shareButton"};
+    QQuickItem& canvas = service<Stage>().canvas();
+    std::vector<ScreenItem> controls = Screen(canvas).items();
+    std::erase_if(controls, [](const ScreenItem& item) {
+        return item.kind != ScreenItem::Kind::Control || !item.enabled || !item.reachable ||
+               kLeaving.contains(item.name);
+    });
+    const QRectF area = controls.empty() ? canvas.boundingRect() : service<Random>().pick(controls).area;
+    QTest::mouseClick(&service<Stage>().window(), Qt::LeftButton, {}, canvas.mapToScene(area.center()).toPoint());
+}
+
+void measureGames(Meter& meter) {
+    QElapsedTimer timer;
+    std::vector<double> steps;
+    const Subscription start = world().frameStarted.subscribe([&] { timer.start(); });
+    const Subscription end = world().frameEnded.subscribe([&] { steps.push_back(Meter::millisecondsOf(timer)); });
+    for (const GameInfo& game : allGames()) {
+        service<Preferences>().setInt(game.levelKey(), game.storedLevel(kLastLevel));
+        open(meter, game.jogo == Jogo::Mercado ? "Mercadov2" : game.sceneOfLevel(kLastLevel));
+        Meter::run(1);
+        steps.clear();
+        meter.frames.clear();
+        for (int tap = 0; tap < kTapsPerGame; ++tap) {
+            tapAbout();
+            Meter::run(0.5);
+        }
+        const double mean = std::accumulate(steps.begin(), steps.end(), 0.0) / static_cast<double>(steps.size());
+        report(game.id + ", level 36: logic of a frame", mean, 1, "ms");
+        report(QString("%1, level 36: 99 % of %2 frames").arg(game.id).arg(meter.frames.size()),
+               percentile(meter.frames, 0.99), 16.7, "ms");
+    }
+}
+
+/// Every level played, and a mood and a score for every day of a year.
+GamesWrapper yearOldSave() {
+    GamesWrapper save;
+    const auto fill = [](auto&... records) {
+        const auto play = [](auto& level) {
+            level.stars = 3;
+            level.bestTime = 45.678F;
+            level.report = "12|3|45,678|3";
+        };
+        (std::ranges::for_each(records.levels, play), ...);
+    };
+    fill(save.corrida, save.mercado, save.jardim, save.gatinhos, save.imas, save.origami, save.rostos, save.contador);
+    for (int day = 0; day < 365; ++day) {
+        service<Clock>().set(service<Clock>().now().addDays(1));
+        save.humor.AddHumor(1 + day % 5);
+        save.dadosTreino.SalvarPontuacaoTreino(static_cast<Habilidades>(day % 4), 1000);
+    }
+    return save;
+}
+
+void EncipherYearOldSave(benchmark::State& state) {
+    const GamesWrapper save = yearOldSave();
+    for (auto _ : state) benchmark::DoNotOptimize(FileEncryption::Encrypt(save.toJson(), savePassPhrase()));
+    state.SetLabel("budget 5 ms");
+}
+BENCHMARK(EncipherYearOldSave)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const QTemporaryDir home;
+    Driver::prepareProcess();
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    qunsetenv("QML_DISABLE_DISK_CACHE");
+    setPrintedLogLevel(LogLevel::Error);
+    Meter meter(argc, argv);
+    const QString part = Meter::arguments().value(1);
+
+    if (part == "empty") {
+        QQuickWindow window;
+        window.resize(LaunchOptions().windowSize);
+        window.show();
+        announceFirstFrame(meter);
+        return 0;
+    }
+    if (part != "game") {
+        const double empty = firstFrameOf("empty");
+        report(QString("First frame (an empty window takes %1 ms)").arg(qRound(empty)), firstFrameOf("game"),
+               3 * qRound(empty), "ms");
+    }
+
+    const Application game({.seed = 1});
+    if (part == "game") {
+        announceFirstFrame(meter);
+        return 0;
+    }
+    measureMenu(meter);
+    measureScenes(meter);
+    measureGames(meter);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+}
