@@ -1,0 +1,129 @@
+#include "core/save/GeneralGameManager.h"
+#include "engine/Random.h"
+#include "engine/Table.h"
+#include "games/puzzles/cards/ContadorAnswerConfig.h"
+#include "games/puzzles/cards/ContadorRules.h"
+#include "platform/Preferences.h"
+#include "support/GameTest.h"
+#include "training/difficulty/Nivel.h"
+
+namespace solvira {
+namespace {
+
+class Cards : public GameTest {
+protected:
+    static constexpr double kThinkingTime = 1.5;
+
+    Cards() : GameTest(Jogo::Contador) {}
+
+    void tapSlowly(const QString& name) {
+        driver().wait(kThinkingTime);
+        tapWhenReady(name);
+    }
+
+    /// Starts the stream and counts the cards on the table that look like the target.
+    int watch() {
+        readDialogue();
+        const QVariant target = driver().find("targetCard")->property("naipes");
+        const auto& manager = component<ContadorManager>();
+        tapSlowly("startButton");
+        EXPECT_TRUE(driver().waitUntil([&] { return *manager.stage == ContadorManager::Question; }, 90));
+        readDialogue();
+        return static_cast<int>(std::ranges::count(world().findAll<ContadorCarta>(), target.value<Naipes>(),
+                                                   [](const ContadorCarta* card) { return *card->naipes; }));
+    }
+
+    void answer(int value) {
+        tapSlowly("answer_" + QString::number(value));
+        tapSlowly("confirmButton");
+    }
+
+    int anyBut(int right, int spent = 0) {
+        const QList<int>& values = component<ContadorAnswerConfig>().valores;
+        return *std::ranges::find_if(values, [&](int value) { return value != right && value != spent; });
+    }
+};
+
+TEST_F(Cards, ABotWinsEveryLevelWithThreeStarsAndLosesWhenItMiscounts) {
+    driver().loadScene(game.selectorScene());
+    tapAndAwaitScene("level_1");
+    for (int level = 1; level <= kLastLevel; ++level) {
+        SCOPED_TRACE(level);
+        ASSERT_EQ(*component<ContadorManager>().faseAtual, level);
+        answer(watch());
+        const ShownResult result = awaitResult();
+        ASSERT_TRUE(result.won);
+        EXPECT_EQ(result.stars, 3);
+        if (endsTier(level)) tapWhenReady("nextLevelButton");
+        tapAndAwaitScene(endsTier(level) ? "nextTierButton" : "nextLevelButton");
+    }
+    EXPECT_EQ(driver().scene(), "Home");
+    EXPECT_EQ(coins(), 0);
+
+    playLevel(37);
+    answer(anyBut(watch()));
+    EXPECT_FALSE(awaitResult().won);
+    EXPECT_EQ(gameRecord().starsAt(35), 3);
+}
+
+TEST_F(Cards, OneSecondChanceIsSoldAndClearsTheWrongChoice) {
+    setCoins(20);
+    playLevel(3);
+    int right = watch();
+    answer(anyBut(right));
+    tapWhenReady("tryAgainPopupYes");
+    EXPECT_FALSE(driver().canTap("confirmButton"));
+    EXPECT_FALSE(driver().canTap("answer_" + QString::number(anyBut(right))));
+    answer(right);
+    component<ContadorAnswerConfig>().ContadorConfirmAnswer();
+    EXPECT_EQ(awaitResult().stars, 2);
+    EXPECT_EQ(eventsNamed("game_complete").size(), 1);
+    EXPECT_EQ(coins(), 17);
+
+    playLevel(3);
+    right = watch();
+    answer(anyBut(right));
+    tapWhenReady("tryAgainPopupYes");
+    answer(anyBut(right, anyBut(right)));
+    EXPECT_FALSE(awaitResult().won);
+
+    playLevel(3);
+    answer(anyBut(watch()));
+    tapWhenReady("tryAgainPopupNo");
+    EXPECT_FALSE(awaitResult().won);
+}
+
+TEST_F(Cards, TrainingClimbsWithAWinAndSinksWithRepeatedLosses) {
+    startTraining(5);
+    answer(watch());
+    EXPECT_EQ(trainingLevel(), 6);
+    for (const int next : {6, 6, 6, 6, 5}) {
+        startTraining(6);
+        answer(anyBut(watch()));
+        EXPECT_EQ(trainingLevel(), next);
+    }
+}
+
+TEST_F(Cards, AReplayedTutorialPlaysTheFirstLevel) {
+    service<Preferences>().setInt("ReverTutorialJogo", 1);
+    playLevel(20);
+    answer(watch());
+    EXPECT_GT(awaitResult().points, 0);
+    EXPECT_EQ(gameRecord().starsAt(19), 0);
+}
+
+TEST_F(Cards, TheDrawsAlwaysEndAndTheScoreFollowsItsFormula) {
+    Random random(1);
+    for (int right = 1; right <= 200; ++right) {
+        const Naipes target = drawNaipes(1 + right % 5, random);
+        EXPECT_NE(drawNaipesOtherThan(target, random), target);
+        const QList<int> answers = drawAnswers(1 + right % 4, 3, random);
+        EXPECT_EQ(std::set(answers.begin(), answers.end()).size(), kAnswerButtons);
+        EXPECT_GE(std::ranges::min(answers), 1);
+    }
+    const ContadorLevel row{.CardTiltVariation = 18, .allBlack = true};
+    EXPECT_EQ(contadorScore(table<ContadorDificuldade>(), row, 9, true, 4), 140 + 40 + 18 + 30 + 120 + 24);
+}
+
+}  // namespace
+}  // namespace solvira
