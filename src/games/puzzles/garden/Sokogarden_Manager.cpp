@@ -266,7 +266,8 @@ void Sokogarden_Manager::rateWin() {
 }
 
 void Sokogarden_Manager::GameOverTreino() {
-    if (faseAtual >= dificuldadeManager->PegaDificuldade()) dificuldadeManager->SalvaDificuldade(faseAtual + 1);
+    if (venceu && faseAtual >= dificuldadeManager->PegaDificuldade())
+        dificuldadeManager->SalvaDificuldade(faseAtual + 1);
     dificuldadeManager->CalculaDificuldadeSoko(progressFrom(dificuldadeSave), dificuldadeSave);
     nameScene = info().sceneOfLevel(resetouaFase ? *faseAtual : _dificuldade + 1);
     ManagerBase::GameOverTreino();
