@@ -1,0 +1,29 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Solvira.Strip
+import Solvira.Training
+import Solvira.Ui
+
+// Sells one of the two locked areas, at the hub's price.
+Item {
+    id: sale
+
+    required property string name
+    required property string titlePhrase
+    required property string phrase
+    property alias area: lock.area
+    readonly property alias unlocked: lock.unlocked
+    readonly property alias handler: handler
+
+    anchors.fill: parent
+    z: Theme.popupZ
+
+    AreaLock { id: lock }
+    ChangeLevel { id: anyPlace }
+    MoedasHandler { id: handler; custos: [anyPlace.price]; onPurchased: lock.unlock() }
+    Lazy {
+        anchors.fill: parent
+        active: handler.shown
+        sourceComponent: CoinPanel { objectName: sale.name; handler: sale.handler; titlePhrase: sale.titlePhrase; phrase: sale.phrase }
+    }
+}
