@@ -12,7 +12,7 @@ Item {
     property int count: confetti ? 70 : 18
     readonly property bool confetti: kind === Burst.Confetti
     readonly property bool playing: run.running
-    readonly property var colors: ["#F6C453", "#DD7F55", "#4FB0AE", "#F2A3A0", "#6FB26B", "#A283CF", "#5B93D3"]
+    property var colors: ["#F6C453", "#DD7F55", "#4FB0AE", "#F2A3A0", "#6FB26B", "#A283CF", "#5B93D3"]
     property real progress: 0
 
     function play() {
