@@ -58,11 +58,11 @@ void OrigamiBot::playChain(int longest) {
     awaitBoard();
     const Time& time = service<Time>();
     const double due = time.now() + kSecondsPerChain;
+    for (const FastForward thinking(25); time.now() < due;) driver().frame();
     const std::vector<int> chain = longestChain(board().layout(), longest);
 
     driver().press(pointOf(chain.front()));
     for (std::size_t link = 1; link < chain.size(); ++link) driver().moveTo(pointOf(chain[link]));
-    for (const FastForward thinking(10); time.now() < due;) driver().frame();
     driver().release();
 }
 

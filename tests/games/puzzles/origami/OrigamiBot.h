@@ -17,7 +17,7 @@ protected:
     void awaitBoard();
     /// The middle of a slot, on the screen.
     QPointF pointOf(int slot);
-    /// Takes 2.5 s to find and draw the longest chain of at most so many figures.
+    /// Takes 2.5 s to find the longest chain of at most so many figures, and draws it.
     void playChain(int longest);
     /// Plays chains until the level has ended.
     void playToTheEnd(int longestChain = 5);

@@ -36,7 +36,9 @@ protected:
 };
 
 TEST_F(OrigamiTest, FlawlessPlayWinsEveryLevelWithThreeStars) {
-    playLevel(1);
+    driver().loadScene("DescricaoOrigami");
+    tapAndAwaitScene("playButton");
+    tapAndAwaitScene("level_1");
     for (int level = 1; level <= kLastLevel; ++level) {
         SCOPED_TRACE(level);
         ASSERT_EQ(manager().faseAtual, level);

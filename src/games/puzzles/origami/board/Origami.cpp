@@ -18,6 +18,7 @@ void Origami::fold(Paper newPaper, int topSlot, QPointF place) {
     colour = content.origamisColors[paper.colour].name;
     burstColor = content.origamisColors[paper.colour].color;
     position = place;
+    chained = false;
     collected = false;
     pauseConect = true;
     slot = topSlot;

@@ -27,9 +27,10 @@ void OrigamiBoard::setUp(const OrigamiLevel& level) {
     SorteioCoreForma(level.formas);
 
     occupants_.assign(targets_.count(), nullptr);
-    for (int made = 0; made < targets_.count(); ++made) spare_.push_back(new Origami(this));
+    QVariantList made;
+    while (made.size() < targets_.count()) made.append(QVariant::fromValue(spare_.emplace_back(new Origami(this))));
     altura = level.altura;
-    figures = QList<QObject*>(spare_.begin(), spare_.end());
+    figures = made;
     invokeRepeating(0, kRefillSeconds, [this] { PosicaoLivre(); });
 }
 
@@ -117,6 +118,7 @@ void OrigamiBoard::descerOrigami(Origami& figure, double delta) {
     if (arrived && !lugarOcupado) {
         std::swap(occupants_[slot - 1], occupants_[slot]);
         figure.slot = slot + 1;
+        figure.chained = false;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSizeF>
+#include <QVariant>
 
 #include "engine/Component.h"
 #include "games/puzzles/origami/DificuldadeOrigami.h"
@@ -15,7 +16,7 @@ class OrigamiBoard : public solvira::Component {
     Q_PROPERTY(QSizeF cell READ cell CONSTANT)
     STATE(int, altura)
     /// Every `Origami`, on the board or not.
-    STATE(QList<QObject*>, figures)
+    STATE(QVariantList, figures)
     /// Nothing moves and nothing can be touched.
     STATE(bool, pause)
     /// The last settling check found figures moving, so no chain can be drawn.

@@ -10,7 +10,9 @@ WorldItem {
 
     required property Origami figure
     property bool dimmed: false
-    property real arrival: 1
+    // The card loses its white while the board takes no chains.
+    property bool locked: false
+    property real arrival
     property real departure: 0
 
     objectName: "figure_" + figure.slot
@@ -39,7 +41,7 @@ WorldItem {
         anchors.fill: parent
         anchors.margins: 7
         radius: Theme.radiusSmall
-        color: card.figure.chained || card.figure.collected ? "#FFE9A6" : Theme.card
+        color: card.figure.chained || card.figure.collected ? "#FFE9A6" : card.locked ? Theme.sand : Theme.card
         border.color: card.figure.chained ? Theme.primary : Theme.line
         border.width: card.figure.chained ? 8 : 2
         opacity: card.arrival * (1 - card.departure)

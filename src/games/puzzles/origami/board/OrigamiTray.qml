@@ -52,6 +52,7 @@ WorldView {
 
             figure: modelData
             worldSize: tray.board.cell
+            locked: tray.board.pauseConectGm && !tray.board.pause
             dimmed: tray.origamiUi.chosenRow >= 0 && (figure.slot - 1) % tray.rows !== tray.origamiUi.chosenRow
         }
     }
