@@ -14,7 +14,7 @@ class WorldItem;
 
 /// A shape in the physics world, declared inside a WorldItem and there while it is enabled. Two colliders meet only
 /// when at least one of them is not Fixed.
-class Collider : public Component {
+class Collider : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
 

@@ -8,7 +8,7 @@ namespace solvira {
 
 /// Pins a point of one collider to a point of another, and lets them turn about it. It holds while all three are
 /// enabled.
-class HingeJoint : public Component {
+class HingeJoint : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::Collider, body)

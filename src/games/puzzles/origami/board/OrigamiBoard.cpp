@@ -152,7 +152,8 @@ void OrigamiBoard::remove(int slot) {
 
 void OrigamiBoard::PauseConect() {
     // An empty slot counts as motion: its figure is on the way.
-    pauseConectGm = std::ranges::any_of(occupants_, [](const Origami* figure) { return !figure || figure->pauseConect; });
+    pauseConectGm =
+        std::ranges::any_of(occupants_, [](const Origami* figure) { return !figure || figure->pauseConect; });
     settlingCheck_.stop();
     if (pauseConectGm) settlingCheck_ = invokeAfter(kSettlingSeconds, [this] { PauseConect(); });
 }
