@@ -71,6 +71,9 @@ std::vector<SettingRow> settingsDefaults() {
 
         {"ads.gameId", ""},
 
+        {"quiz.instantGameHost", "solvira.example"},
+        {"quiz.instantGameId", "quiz"},
+
         {"links.website", "https://solvira.example", webAddressProblem},
         {"links.store", "https://solvira.example/app", webAddressProblem},
         {"links.privacy", "https://solvira.example/privacidade", webAddressProblem},

@@ -85,9 +85,13 @@ void ZorvelaManager::ChangeLanguage(int languageIndex) {
 }
 
 int ZorvelaManager::GetSystemLanguage() {
-    const QString device = languageName(service<Device>().language());
+    return indexOf(service<Device>().language());
+}
+
+int ZorvelaManager::indexOf(Language language) {
+    const QString name = languageName(language);
     for (int index = 0; state().hasLanguage(index); ++index) {
-        if (state().languages[index].englishName.contains(device, Qt::CaseInsensitive)) return index;
+        if (state().languages[index].englishName.contains(name, Qt::CaseInsensitive)) return index;
     }
     return state().defaultLanguageIndex;
 }

@@ -7,6 +7,8 @@
 
 namespace solvira {
 
+enum class Language;
+
 /// The string table of the older screens; read it through ZorvelaText. It follows the device's language at every
 /// start, not the language chosen in the options.
 class ZorvelaManager {
@@ -30,6 +32,8 @@ public:
     static void ChangeLanguage(int languageIndex);
 
     static int GetSystemLanguage();
+    /// The index of that language, or of the default one when the table lacks it.
+    static int indexOf(Language language);
     /// Empty, and -1, while no language is set.
     static QString GetCurrentLanguage();
     static int GetCurrentLanguageIndex();

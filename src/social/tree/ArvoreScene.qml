@@ -1,0 +1,141 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Solvira.Core
+import Solvira.Engine
+import Solvira.Tree
+import Solvira.Ui
+
+// The family tree: the canvas, the controls below it, and the forms over both.
+ActivityScene {
+    id: scene
+
+    readonly property alias controller: arvore
+    readonly property bool browsing: arvore.form === ArvoreClass.NoForm
+
+    music: "tree/sound/album"
+    effects: ["core/sound/popup", "core/sound/back", "tree/sound/added", "tree/sound/removed"]
+    helpPhrases: ["Arvore/Ajuda/Tocar", "Arvore/Ajuda/Editar", "Arvore/Ajuda/Arrastar"]
+    helpPicture: "tree/art/family"
+    canRestart: false
+    topBar.visible: browsing
+    barContent: [
+        Plate {
+            visible: !quiz.available
+            phrase: "Arvore/Titulo"
+        },
+        RewardButton {
+            objectName: "quizButton"
+            visible: quiz.available
+            enabled: !handler.locked && !quiz.uploading
+            phrase: quiz.uploading ? "Arvore/Quiz/Enviando" : "Arvore/Quiz/Botao"
+            compact: true
+            onClicked: quizPopup.shown = true
+        }
+    ]
+    pauseButtons: SecondaryButton {
+        objectName: "replayTutorialButton"
+        phrase: "Descricao/ReverTutorial"
+        glyph: "school"
+        onClicked: {
+            scene.pause.resume();
+            handler.RewatchTutorial();
+        }
+    }
+
+    TreeLanguage { order: -2 }
+    TutorialArvoreHandler {
+        id: handler
+        order: -1
+        flowchart: tutorial
+        dragScript: pan
+        familyContainer: canvas.familyContainer
+    }
+    ArvoreClass {
+        id: arvore
+        draft: PersonDraft { onPhotoRefused: warnings.mostraTexto(Tr.text("Arvore/Avisos/Foto")) }
+        df: pan
+        tutorial: tutorial
+        cardSize: canvas.cardSize
+    }
+    ButtonsArvore { id: buttons }
+    Drag_Family { id: pan }
+    QuizBotao { id: quiz }
+    AvisosArvore { id: warnings; flowchart: warningChart }
+    Flowchart {
+        id: warningChart
+        variables: ({ mensagem: "" })
+
+        Block {
+            message: "InputInvalido"
+            Say { text: warningChart.variables.mensagem }
+        }
+    }
+    TutorialArvore {
+        id: tutorial
+        arvore: arvore
+        handler: handler
+        panel: panel
+        icons: icons
+    }
+
+    FamilyCanvas {
+        id: canvas
+        anchors.fill: parent
+        visible: scene.browsing
+        arvore: arvore
+        pan: pan
+        handler: handler
+        familyShown: !scene.pause._pause
+    }
+    TreeIconBar {
+        id: icons
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: scene.height - height - Theme.gap
+        visible: scene.browsing && !arvore._buttonsVisible
+        arvore: arvore
+        pan: pan
+        handler: handler
+        onLeave: scene.go(scene.quitScene)
+    }
+    PersonPanel {
+        id: panel
+        x: Theme.gap
+        y: scene.height - height - Theme.gap
+        width: scene.width - 2 * Theme.gap
+        visible: arvore._buttonsVisible
+        buttons: buttons
+        handler: handler
+    }
+    Lazy {
+        anchors.fill: parent
+        active: !scene.browsing
+        sourceComponent: PersonForm {
+            arvore: scene.controller
+            onLeave: scene.go(scene.quitScene)
+        }
+    }
+
+    ConfirmPopup {
+        id: quizPopup
+        objectName: "quizPopup"
+        titlePhrase: "Arvore/Quiz/Botao"
+        phrase: "Arvore/Quiz/Aviso"
+        acceptPhrase: "Arvore/Quiz/Enviar"
+        rejectPhrase: "Acoes/AgoraNao"
+        onDismissed: shown = false
+        onAccepted: {
+            shown = false;
+            quiz.openQuiz();
+        }
+    }
+    DialogueBox {
+        flowchart: tutorial
+        visible: tutorial.speaking && !scene.pause._pause
+        atTop: scene.browsing
+        edgeMargin: 20
+        skippable: true
+        onSkipped: handler.clickSkipTutorial()
+    }
+    PointingHand { target: scene.pause._pause || !scene.browsing ? null : handler.indicatorUI }
+    DialogueBox { flowchart: warningChart }
+}
