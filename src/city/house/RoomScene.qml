@@ -34,7 +34,7 @@ ActivityScene {
 
     Waypoint_2 { id: walker; walkArea: !room.busy }
     PlayerColissionHouse { id: zones; walker: walker; sceneName: "DescricaoMercado" }
-    PlayerAttributes_Display { id: bars; onShowAttributesChanged: cameraMove.restart() }
+    PlayerAttributes_Display { id: bars }
     ControlAnim { id: highlights }
     ChangeGameID { gameID: "Casa" }
 
@@ -42,12 +42,13 @@ ActivityScene {
         id: view
         anchors.fill: parent
         sortingLayers: ["Floor", "Furniture", "Characters"]
+        scale: bars.showAttributes ? 1.1 : 1
 
-        SequentialAnimation {
-            id: cameraMove
-
-            NumberAnimation { target: view; property: "scale"; to: bars.showAttributes ? 1.1 : 1; duration: Theme.gentle }
-            ScriptAction { script: room.navigation.animatioHandler() }
+        Behavior on scale {
+            SequentialAnimation {
+                NumberAnimation { duration: Theme.gentle }
+                ScriptAction { script: room.navigation.animatioHandler() }
+            }
         }
         Picture { id: picture; anchors.fill: parent; fillMode: Picture.Crop }
         MouseArea {
@@ -59,9 +60,9 @@ ActivityScene {
             }
         }
         WorldItem {
-            worldPosition: Qt.point(0, -3.4)
+            worldPosition: Qt.point(0, -3.7)
 
-            Collider { tag: "walkArea"; trigger: true; size: Qt.size(9.4, 5.6) }
+            Collider { tag: "walkArea"; trigger: true; size: Qt.size(9.4, 5) }
         }
         WorldItem {
             width: 180

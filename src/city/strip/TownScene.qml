@@ -89,7 +89,7 @@ AppScene {
         }
         Avatar {
             x: 140
-            y: 690
+            y: 630
             height: 450
             visible: tour.player
             preset: Avatar.Player
@@ -174,7 +174,7 @@ AppScene {
         }
     }
 
-    DialogueBox { flowchart: tours; atTop: true; edgeMargin: 200; skippable: true; onSkipped: tours.skip() }
+    DialogueBox { flowchart: tours; atTop: tour.painelNavegacao; edgeMargin: atTop ? 200 : Theme.margin; skippable: true; onSkipped: tours.skip() }
     PointingHand { target: [tours.target, kittens.door, right, challenge][tour.indicador] }
     PointingHand { target: tour.indicador === CidadeTutorial.AtArrows ? left : null }
     OfflineNotice { id: offline }

@@ -28,6 +28,7 @@ Item {
         width: portrait.width * 0.68
         height: width
         active: portrait.hasPhoto
-        sourceComponent: Photo { image: portrait.photo }
+        // The linter does not know QImage.
+        sourceComponent: Photo { image: portrait.photo } // qmllint disable
     }
 }

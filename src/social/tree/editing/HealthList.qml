@@ -21,7 +21,8 @@ Card {
 
             objectName: modelData
             phrase: "Arvore/Saude/" + modelData
-            checked: list.draft.saude.includes(modelData)
+            // The linter does not know a list's methods.
+            checked: list.draft.saude.includes(modelData) // qmllint disable
             onToggled: list.draft.setHealthItem(modelData, checked)
         }
     }

@@ -58,7 +58,8 @@ Item {
                         Layout.topMargin: Theme.gapSmall
                         isPlayer: form.ofPlayer
                         hasPhoto: true
-                        photo: form.draft.retrato
+                        // The linter does not know QImage.
+                        photo: form.draft.retrato // qmllint disable
                     }
                     SecondaryButton {
                         objectName: "photoButton"

@@ -43,7 +43,8 @@ Card {
                 width: parent.width
                 isPlayer: panel.buttons.personId === 0
                 hasPhoto: true
-                photo: panel.buttons.portrait
+                // The linter does not know QImage.
+                photo: panel.buttons.portrait // qmllint disable
             }
         }
         ColumnLayout {
