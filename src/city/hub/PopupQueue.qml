@@ -1,5 +1,6 @@
 import QtQuick
 import Solvira.Core
+import Solvira.Friends
 import Solvira.Hub
 import Solvira.Strip
 import Solvira.Training
@@ -31,4 +32,5 @@ Item {
     WhatsNewPopup { id: whatsNew; held: update.held || update.shown; changelog: queue.changelog }
     RatePopup { id: rate; held: whatsNew.held || whatsNew.shown }
     EventAnnouncement { id: zenEvent; held: rate.held || rate.shown }
+    NotificationPopup { held: zenEvent.held || zenEvent.shown }
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace solvira {
+
+/// The cafeteria's door: the friends area is open only to a signed-in player who is online.
+class DescricacoCafeteria : public solvira::Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    enum Entry { NoInternet, SignedOut, Open };
+    Q_ENUM(Entry)
+
+    STATE(Entry, entry, NoInternet)
+    /// The menu is open, and the watch on the connection rests.
+    STATE(bool, menu)
+
+    Q_INVOKABLE void EventTransitionAnalitics();
+
+protected:
+    void onAwake() override;
+    void onFixedUpdate() override;
+
+private:
+    void SetupCafeteria();
+
+    /// Who was signed in when the scene began.
+    QString uid_;
+};
+
+}  // namespace solvira

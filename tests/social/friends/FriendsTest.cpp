@@ -1,0 +1,254 @@
+#include "core/accounts/FirebaseAccountsHandler.h"
+#include "core/save/GeneralGameManager.h"
+#include "engine/Reachability.h"
+#include "platform/Preferences.h"
+#include "social/friends/FriendDocuments.h"
+#include "social/friends/messages/EnviarMensagem.h"
+#include "social/friends/messages/ListaMensagem.h"
+#include "social/friends/older/FriendListManager.h"
+#include "social/friends/profile/MeuPerfil.h"
+#include "social/tree/save/ArvoreSaveManager.h"
+#include "support/EachCloudTest.h"
+#include "support/driver/Legibility.h"
+
+namespace solvira {
+namespace {
+
+class Cafeteria : public EachCloudTest {
+protected:
+    static constexpr int kDay = 24 * 60;
+
+    /// Starts that player's device in the cafeteria, with the tutorial done unless it is wanted.
+    void visitAs(const QString& name, int minutesLater = 10, bool tutorial = false) {
+        useDevice(name, minutesLater);
+        if (!FirebaseAccountsHandler::user()) signIn(emailOf(name));
+        if (!tutorial) service<Preferences>().setInt("TutCafeteria", 0);
+        driver().loadScene("Cafeteria");
+        driver().wait(1);
+    }
+
+    void fill(const QString& field, const QString& text, const QString& button) {
+        tapWhenReady(field);
+        driver().type(text);
+        driver().tap(button);
+    }
+
+    /// Closes the message box and gives its notice.
+    QString notice() {
+        const MessageBox& box = component<MessageBox>();
+        EXPECT_TRUE(driver().waitUntil([&] { return !box.notice->isEmpty(); }));
+        const QString name = box.notice->section('/', -1);
+        tapWhenReady("messageBoxOk");
+        return name;
+    }
+
+    QString join(const QString& name) {
+        visitAs(name);
+        fill("nameField", name, "createButton");
+        EXPECT_EQ(notice(), "PerfilCriado");
+        return *GeneralGameManager::PlayerCode;
+    }
+
+    QString add(const QString& code) {
+        component<MeuPerfil>().AdicionarNovoAmigo(code);
+        return notice();
+    }
+
+    /// Leaves Bia in the cafeteria, as Ana's friend.
+    void makeFriends() {
+        const QString ana = join("Ana");
+        join("Bia");
+        ASSERT_EQ(add(ana), "AmigoAdicionado");
+    }
+
+    QString sendSticker() {
+        tapWhenReady("enviarMsgBtn");
+        tapWhenReady("sendStickerButton");
+        component<EnviarMensagem>().EnviarMensagemAction("1");
+        return notice();
+    }
+
+    template <class T>
+    Result<T> outcomeOf(const Task<T>& task) {
+        EXPECT_TRUE(driver().waitUntil([&] { return task.isDone(); }));
+        return task.result();
+    }
+
+    void expectLegible() {
+        driver().wait(1);
+        EXPECT_THAT(legibilityProblems(driver()), testing::IsEmpty());
+    }
+};
+
+TEST_P(Cafeteria, ANewPlayerFollowsTheTutorialToAFriendWhoThenCollectsTheSticker) {
+    const QString ana = join("Ana");
+    visitAs("Bia", 10, true);
+    tapWhenReady("SayDialogButton");
+    fill("nameField", "Bia Lima", "createButton");
+    EXPECT_EQ(notice(), "PerfilCriado");
+    tapWhenReady("SayDialogButton");
+    tapWhenReady("SayDialogButton");
+    fill("codeField", ana.toLower(), "addButton");
+    EXPECT_EQ(notice(), "AmigoAdicionado");
+    driver().wait(1);
+    tapWhenReady("listButton");
+    tapWhenReady("SayDialogButton");
+    tapWhenReady("SayDialogButton");
+    expectLegible();
+    EXPECT_EQ(service<Preferences>().getInt("TutCafeteria", 1), 0);
+    tapWhenReady("enviarMsgBtn");
+    tapWhenReady("stickerPage_1");
+    tapWhenReady("sticker_7");
+    expectLegible();
+    tapWhenReady("sendStickerButton");
+    EXPECT_EQ(notice(), "Enviada");
+
+    useDevice("Ana");
+    showTestScene("social/friends/News.qml");
+    driver().wait(1);
+    EXPECT_TRUE(driver().showsText(phrase("PopupNotificacao/NovosAmigosEMsg")));
+    tapWhenReady("friendNewsYes");
+    awaitScene("Cafeteria");
+    tapWhenReady("listButton");
+    tapWhenReady("message_0");
+    expectLegible();
+    EXPECT_TRUE(driver().showsText("Figurinha de Bia Lima"));
+    EXPECT_EQ(*component<ListaMensagem>().idSprite, "7");
+    tapWhenReady("collectButton");
+    tapWhenReady("giftButton");
+    tapWhenReady("enviarMsgBtn", 20);
+    EXPECT_EQ(playerSave().carteira.saldo, 1);
+    EXPECT_FALSE(driver().find("message_0"));
+}
+
+TEST_P(Cafeteria, BadNamesAndCodesAreRefusedAndAStoredCodeIsKept) {
+    const QString ana = join("Ana");
+    visitAs("Bia");
+    for (const char* name : {"Bi", "João", "   ", "B Lima", " Bia"}) {
+        component<MeuPerfil>().criarNovoPerfil(name);
+        EXPECT_EQ(notice(), "NomeInvalido") << name;
+    }
+    const QString bia = join("Bia");
+    component<MeuPerfil>().criarNovoPerfil("Outra");
+    EXPECT_EQ(notice(), "PerfilCriado");
+    EXPECT_EQ(*GeneralGameManager::PlayerCode, bia);
+
+    EXPECT_EQ(add("ANA1234"), "CodigoCurto");
+    EXPECT_EQ(add(bia), "CodigoProprio");
+    EXPECT_EQ(add("NINGUEM000000"), "NaoEncontrado");
+    EXPECT_EQ(add("../../notifications"), "NaoEncontrado");
+    EXPECT_EQ(add(ana), "AmigoAdicionado");
+    EXPECT_EQ(add(ana), "JaAdicionado");
+
+    tapWhenReady("listButton");
+    tapWhenReady("detailsButton");
+    tapWhenReady("removeFriendButton");
+    tapWhenReady("removeFriendYes");
+    driver().wait(1);
+    visitAs("Ana");
+    EXPECT_EQ(*component<ListaAmigo>().qntdMeusAmigos, 0);
+}
+
+TEST_P(Cafeteria, FiveStickersADayAndAFailedSendCostsNone) {
+    makeFriends();
+    tapWhenReady("listButton");
+    tapWhenReady("enviarMsgBtn");
+    driver().wait(1);
+    service<Reachability>().setOnline(false);
+    component<EnviarMensagem>().EnviarMensagemAction("1");
+    EXPECT_EQ(notice(), "ErroAoEnviar");
+    service<Reachability>().setOnline(true);
+    tapWhenReady("cancelStickerButton");
+
+    for (int sent = 0; sent < 5; ++sent) ASSERT_EQ(sendSticker(), "Enviada");
+    tapWhenReady("enviarMsgBtn");
+    EXPECT_EQ(notice(), "LimiteAtingido");
+    EXPECT_FALSE(driver().canTap("enviarMsgBtn"));
+
+    visitAs("Bia", kDay);
+    tapWhenReady("listButton");
+    EXPECT_EQ(sendSticker(), "Enviada");
+    EXPECT_EQ(*component<EnviarMensagem>().qntdMensagens, 4);
+    visitAs("Ana");
+    EXPECT_EQ(component<ListaMensagem>().remetentes->size(), 6);
+}
+
+TEST_P(Cafeteria, AHostileStickerOrEntryDoesNoHarm) {
+    const QString ana = join("Ana");
+    const QString anaId = friends::ownId();
+    ASSERT_TRUE(outcomeOf(friends::documents().set(friends::listOf(anaId) + "/AAA", {{"PlayerName", 7}})).ok());
+    const QString bia = join("Bia");
+    add(ana);
+    const QJsonObject message{
+        {"From", "Bia"}, {"FromId", bia}, {"IsRead", false}, {"StickerPath", "FriendMessages/../ui/art/lock"}};
+    ASSERT_TRUE(outcomeOf(friends::documents().add(friends::inboxOf(anaId), message)).ok());
+
+    visitAs("Ana");
+    EXPECT_EQ(*component<ListaAmigo>().qntdMeusAmigos, 1);
+    tapWhenReady("listButton");
+    tapWhenReady("message_0");
+    EXPECT_EQ(driver().find("sticker")->property("picture"), "ui/art/gift");
+    driver().key(Qt::Key_Escape);
+    EXPECT_EQ(playerSave().carteira.saldo, 1);
+}
+
+TEST_P(Cafeteria, DeletionLeavesNothingAndAFailedOneLosesNothing) {
+    makeFriends();
+    const QString uid = friends::ownId();
+    playerSave().carteira.AddSaldo(9);
+    GeneralGameManager::instance().saveData();
+    ArvoreSaveManager::instance().dados.pessoas = {Person{.name = "Bia", .parentesco = "player"}};
+    ArvoreSaveManager::instance().save();
+    const auto askToDelete = [this] {
+        tapWhenReady("menuButton");
+        expectLegible();
+        tapWhenReady("excluirBtn");
+    };
+
+    askToDelete();
+    service<Reachability>().setOnline(false);
+    tapWhenReady("deletionYes");
+    EXPECT_EQ(notice(), "ErroAoApagar");
+    EXPECT_EQ(playerSave().carteira.saldo, 9);
+
+    service<Reachability>().setOnline(true);
+    askToDelete();
+    tapWhenReady("deletionYes");
+    tapWhenReady("deletedOk");
+    EXPECT_FALSE(FirebaseAccountsHandler::user());
+
+    visitAs("Bia");
+    EXPECT_EQ(playerSave().carteira.saldo, 0);
+    EXPECT_TRUE(ArvoreSaveManager::instance().dados.pessoas.empty());
+    EXPECT_FALSE(outcomeOf(friends::documents().get(friends::profileOf(uid))).value().exists);
+    EXPECT_EQ(*component<ListaAmigo>().qntdMeusAmigos, 0);
+    visitAs("Ana");
+    EXPECT_EQ(*component<ListaAmigo>().qntdMeusAmigos, 0);
+}
+
+TEST_P(Cafeteria, ThePrototypeAddsAFriendAndDeliversASticker) {
+    const auto create = [this](const QString& name) {
+        visitAs(name);
+        driver().loadScene("ListaAmigosAntiga");
+        fill("nameField", name, "createButton");
+        driver().wait(1);
+        return *component<FriendListManager>().friendCode;
+    };
+    const QString ana = create("Ana");
+    create("Bia");
+    fill("codeField", ana, "addButton");
+    tapWhenReady("friend_0");
+    tapWhenReady("sendStickerButton");
+    driver().wait(1);
+
+    visitAs("Ana");
+    driver().loadScene("ListaAmigosAntiga");
+    tapWhenReady("message_0");
+    EXPECT_EQ(component<FriendListManager>().friendList->size(), 1);
+    EXPECT_TRUE(driver().showsText("Bom dia!"));
+}
+
+RUN_ON_EACH_CLOUD(Cafeteria);
+
+}  // namespace
+}  // namespace solvira

@@ -1,0 +1,6 @@
+import Solvira.Core
+import Solvira.Friends
+
+AppScene {
+    NotificationPopup {}
+}
