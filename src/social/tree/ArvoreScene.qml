@@ -17,7 +17,9 @@ ActivityScene {
     helpPhrases: ["Arvore/Ajuda/Tocar", "Arvore/Ajuda/Editar", "Arvore/Ajuda/Arrastar"]
     helpPicture: "tree/art/family"
     canRestart: false
-    topBar.visible: browsing
+    // Not hidden, which would stop its buttons halfway through sliding in.
+    topBar.enabled: browsing && !tutorial.speaking
+    topBar.opacity: topBar.enabled ? 1 : 0
     barContent: [
         Plate {
             visible: !quiz.available

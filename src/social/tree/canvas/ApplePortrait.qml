@@ -28,7 +28,10 @@ Item {
         width: portrait.width * 0.68
         height: width
         active: portrait.hasPhoto
-        // The linter does not know QImage.
-        sourceComponent: Photo { image: portrait.photo } // qmllint disable
+        sourceComponent: Photo {
+            id: frame
+
+            Binding { target: frame; property: "image"; value: portrait.photo }
+        }
     }
 }

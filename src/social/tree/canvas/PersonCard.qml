@@ -1,5 +1,4 @@
 import QtQuick
-import Solvira.Engine
 import Solvira.Tree
 import Solvira.Ui
 

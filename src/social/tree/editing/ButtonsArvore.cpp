@@ -24,7 +24,7 @@ void ButtonsArvore::escolheuPessoa(const Person& person, const QImage& photo) {
     personId = person.id;
     personName = person.name;
     birthDate = person.data;
-    portrait = photo;
+    portrait = QVariant(photo);
 }
 
 void ButtonsArvore::escolherTipo(const QString& kind) {

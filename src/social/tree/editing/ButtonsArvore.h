@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QVariant>
 
 #include "engine/Component.h"
 #include "social/tree/editing/Relations.h"
@@ -14,7 +15,7 @@ class ButtonsArvore : public solvira::Component {
     STATE(int, personId)
     STATE(QString, personName)
     STATE(QString, birthDate)
-    STATE(QImage, portrait)
+    STATE(QVariant, portrait, QImage())
 
 public:
     /// Opens a form for the person with that id: to add that kind of relative or, without one, to edit.

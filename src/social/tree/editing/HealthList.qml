@@ -21,8 +21,7 @@ Card {
 
             objectName: modelData
             phrase: "Arvore/Saude/" + modelData
-            // The linter does not know a list's methods.
-            checked: list.draft.saude.includes(modelData) // qmllint disable
+            checked: list.draft.hasHealthItem(modelData)
             onToggled: list.draft.setHealthItem(modelData, checked)
         }
     }

@@ -24,7 +24,7 @@ void PersonDraft::fillFrom(const Person& person) {
     date = person.data;
     weight = person.peso;
     saude = QStringList(person.saude.begin(), person.saude.end());
-    retrato = TreePhotos::escolheFoto(person);
+    retrato = QVariant(TreePhotos::escolheFoto(person));
     textureFoto = {};
 }
 
@@ -56,7 +56,7 @@ void PersonDraft::SelecionaAtualizaFoto() {
             return;
         }
         textureFoto = picked;
-        retrato = picked;
+        retrato = QVariant(picked);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QQmlEngine>
 #include <QStringList>
+#include <QVariant>
 
 #include "engine/State.h"
 #include "social/tree/save/Person.h"
@@ -19,8 +20,8 @@ class PersonDraft : public QObject {
     STATE(QString, date)
     STATE(QString, weight)
     STATE(QStringList, saude)
-    /// The person's photo, or the picked one.
-    STATE(QImage, retrato)
+    /// The person's photo, or the picked one, as an image.
+    STATE(QVariant, retrato, QImage())
 
 public:
     QStringList healthItems() const;
@@ -32,6 +33,7 @@ public:
     /// The name without stray blanks.
     QString tidyName() const { return name->simplified(); }
 
+    Q_INVOKABLE bool hasHealthItem(const QString& item) const { return saude->contains(item); }
     Q_INVOKABLE void setHealthItem(const QString& item, bool on);
     /// Lets the player pick a photo.
     Q_INVOKABLE void SelecionaAtualizaFoto();

@@ -58,8 +58,7 @@ Item {
                         Layout.topMargin: Theme.gapSmall
                         isPlayer: form.ofPlayer
                         hasPhoto: true
-                        // The linter does not know QImage.
-                        photo: form.draft.retrato // qmllint disable
+                        photo: form.draft.retrato
                     }
                     SecondaryButton {
                         objectName: "photoButton"

@@ -43,8 +43,7 @@ Card {
                 width: parent.width
                 isPlayer: panel.buttons.personId === 0
                 hasPhoto: true
-                // The linter does not know QImage.
-                photo: panel.buttons.portrait // qmllint disable
+                photo: panel.buttons.portrait
             }
         }
         ColumnLayout {
