@@ -25,24 +25,24 @@ void WorldItem::itemChange(ItemChange change, const ItemChangeData& data) {
 }
 
 void WorldItem::attachTo(QQuickItem* parent) {
-    if (view_) view_->disconnect(this);
-    view_ = qobject_cast<WorldView*>(parent);
-    if (!view_) return;
-    connect(view_, &WorldView::projectionChanged, this, &WorldItem::place);
-    connect(view_, &WorldView::sortingLayersChanged, this, &WorldItem::sort);
+    if (attached_) attached_->disconnect(this);
+    attached_ = parent;
+    if (!view()) return;
+    connect(view(), &WorldView::projectionChanged, this, &WorldItem::place);
+    connect(view(), &WorldView::sortingLayersChanged, this, &WorldItem::sort);
     place();
     sort();
 }
 
 void WorldItem::place() {
-    if (!view_) return;
-    if (worldSize->isValid()) setSize(*worldSize * *view_->pixelsPerUnit);
-    setPosition(view_->toView(worldPosition) - QPointF(width() * pivot->x(), height() * pivot->y()));
+    if (!view()) return;
+    if (worldSize->isValid()) setSize(*worldSize * *view()->pixelsPerUnit);
+    setPosition(view()->toView(worldPosition) - QPointF(width() * pivot->x(), height() * pivot->y()));
 }
 
 void WorldItem::sort() {
-    if (view_)
-        setZ(static_cast<double>(view_->sortingLayers->indexOf(*sortingLayer) + 1) * kOrdersPerLayer + sortingOrder);
+    if (view())
+        setZ(static_cast<double>(view()->sortingLayers->indexOf(*sortingLayer) + 1) * kOrdersPerLayer + sortingOrder);
 }
 
 }  // namespace solvira

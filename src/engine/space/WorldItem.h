@@ -25,7 +25,7 @@ class WorldItem : public QQuickItem {
 public:
     explicit WorldItem(QQuickItem* parent = nullptr);
 
-    WorldView* view() const { return view_; }
+    WorldView* view() const { return qobject_cast<WorldView*>(parentItem()); }
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
@@ -35,7 +35,8 @@ private:
     void place();
     void sort();
 
-    QPointer<WorldView> view_;
+    /// Only an object, because a view that is being destroyed lets go of its items when it is a view no more.
+    QPointer<QObject> attached_;
 };
 
 }  // namespace solvira
