@@ -23,6 +23,7 @@ Application::Application(const LaunchOptions& options) {
     provideEngine(options);
     provideServices(options);
     QQuickWindow& window = service<Stage>().window();
+    window.setTitle("Solvira");
     window.resize(options.windowSize);
     if (options.prepare) options.prepare();
     const bool hasFirstScene = !options.firstScene.isEmpty();

@@ -61,7 +61,6 @@ int main(int argc, char** argv) {
     chooseRenderer();
     const QGuiApplication application(argc, argv);
     nameApplication();
-    QGuiApplication::setApplicationDisplayName("Solvira");
     QGuiApplication::setWindowIcon(QIcon(contentPath("ui/art/icon.svg")));
     options.windowSize = portraitSizeFor(*QGuiApplication::primaryScreen());
 

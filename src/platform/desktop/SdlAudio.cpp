@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <QFile>
+#include <QLibrary>
 #include <algorithm>
 #include <list>
 
@@ -43,6 +44,15 @@ QByteArray inMixerFormat(const Speech& speech) {
     return converted;
 }
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA prints a page of its own, where our one warning says it all.
+void quietenAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    const QFunctionPointer setHandler = QLibrary::resolve("asound", 2, "snd_lib_error_set_handler");
+    if (setHandler) reinterpret_cast<int (*)(Handler)>(reinterpret_cast<void*>(setHandler))(ignoreAlsaError);
+}
+
 }  // namespace
 
 /// The open sound card and all that is loaded for it.
@@ -74,6 +84,7 @@ SdlAudio::~SdlAudio() {
 
 bool SdlAudio::open() {
     if (std::exchange(triedToOpen_, true)) return mixer_ != nullptr;
+    quietenAlsa();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Solvira");
     if (SDL_Init(SDL_INIT_AUDIO) != 0 ||
