@@ -1,6 +1,9 @@
 #include "SampleTrees.h"
+#include "cloud/Cloud.h"
+#include "cloud/CloudAuth.h"
 #include "platform/Files.h"
 #include "social/tree/save/ArvoreSaveManager.h"
+#include "social/tree/save/TreePhotos.h"
 #include "support/EachCloudTest.h"
 
 namespace solvira {
@@ -45,6 +48,44 @@ TEST_P(TreeSave, TheTreeFollowsTheAccountAndAVisitToAStaleOneOverwritesNothing) 
     useDevice("laptop");
     signIn(emailOf("Ana"));
     EXPECT_EQ(playerName(), "Conceição Araújo");
+}
+
+TEST_P(TreeSave, AnotherAccountOnTheSameDeviceNeitherSeesNorOverwritesTheTree) {
+    useDevice("tablet");
+    signIn(emailOf("Bia"));
+    plant("Beatriz");
+
+    useDevice("phone");
+    signIn(emailOf("Ana"));
+    plant("Ana");
+    Files::replace(TreePhotos::path(Person::kPlayerId), "Ana's photo");
+
+    useDevice("phone");
+    for (const auto& [account, tree] : {std::pair{"Bia", "Beatriz"}, {"Caio", ""}, {"Ana", "Ana"}}) {
+        service<Cloud>().auth().signOut();
+        settle();
+        signIn(emailOf(account));
+        EXPECT_EQ(playerName(), tree);
+        EXPECT_EQ(QFile::exists(TreePhotos::path(Person::kPlayerId)), playerName() == "Ana");
+        visitTheTree();
+    }
+
+    useDevice("laptop");
+    signIn(emailOf("Bia"));
+    EXPECT_EQ(playerName(), "Beatriz");
+}
+
+TEST_P(TreeSave, AGuestsFirstNamesDoNotReplaceTheAccountsFamily) {
+    useDevice("tablet");
+    signIn(emailOf("Ana"));
+    saves().dados = largeFamily();
+    saves().save();
+    settle();
+
+    useDevice("phone");
+    plant("Visitante");
+    signIn(emailOf("Ana"));
+    EXPECT_EQ(saves().dados.pessoas.size(), largeFamily().pessoas.size());
 }
 
 TEST_P(TreeSave, ALoadThatWasOvertakenIsIgnored) {

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "platform/Files.h"
+#include "social/tree/save/TreeOwner.h"
 #include "social/tree/save/TreePhotos.h"
 
 namespace solvira {
@@ -24,10 +25,15 @@ QString treeFile() {
     return service<Files>().path(ArvoreSaveManager::nameFile);
 }
 
+/// The signed-in player's id; empty for a guest.
+QString treeUser() {
+    const CloudUser* user = FirebaseAccountsHandler::user();
+    return user && !user->isAnonymous() ? user->uid : QString();
+}
+
 /// The signed-in player's node; empty for a guest.
 QString treeNode() {
-    const CloudUser* user = FirebaseAccountsHandler::user();
-    return user && !user->isAnonymous() && !user->uid.isEmpty() ? "savegame/" + user->uid : QString();
+    return treeUser().isEmpty() ? QString() : "savegame/" + treeUser();
 }
 
 QString stampOfNow() {
@@ -62,7 +68,7 @@ ArvoreSaveManager& ArvoreSaveManager::instance() {
 
 std::optional<ArvorePeople> ArvoreSaveManager::GenerateFromString(const QString& text) {
     if (text.size() <= kLongestStub) {
-        logError("Data is too short.");
+        logError("The family tree file cannot be read. Data is too short.");
         return std::nullopt;
     }
     const bool isPlain = text.startsWith("{\n") || text.startsWith("{\r\n");
@@ -87,6 +93,7 @@ void ArvoreSaveManager::load(Callback callback) {
 }
 
 Routine ArvoreSaveManager::loadingArvore(Callback callback) {
+    followAccount();
     if (!unsaved_) readFile();
     const QString node = treeNode();
     if (!node.isEmpty()) {
@@ -99,15 +106,50 @@ Routine ArvoreSaveManager::loadingArvore(Callback callback) {
                            .arg(answer.cancelled() ? "False" : "True"));
         } else if (revision == revision_ && node == treeNode()) {
             takeCloudTree(treeIn(answer.value()));
+            claim();
         }
     }
     loaded = true;
     if (callback) callback(1);
 }
 
+/// Leaves another account's tree for the signed-in player's. A guest goes on with whichever tree is in use.
+void ArvoreSaveManager::followAccount() {
+    if (owner_.isEmpty()) owner_ = TreeOwner::current();
+    const QString user = treeUser();
+    if (user.isEmpty()) return;
+    if (!TreeOwner::hasWaitingTree(user) && (owner_.isEmpty() || owner_ == user)) return;
+    if (unsaved_) writeFile();
+    TreeOwner::switchTo(user);
+    if (std::exchange(owner_, user) == user) return;
+
+    ++revision_;
+    dados = emptyTree();
+    fileIsDamaged_ = unsaved_ = false;
+    readFile();
+    replaced();
+}
+
+/// Makes the tree the signed-in player's, once it has been compared with that player's cloud copy.
+void ArvoreSaveManager::claim() {
+    owner_ = treeUser();
+    if (!unsaved_ && fileIsOurs()) TreeOwner::set(owner_);
+}
+
+/// False when another account's file could not be put away.
+bool ArvoreSaveManager::fileIsOurs() const {
+    const QString fileOwner = TreeOwner::current();
+    return fileOwner.isEmpty() || fileOwner == owner_;
+}
+
+/// A few names typed before signing in must not replace the account's whole family, however recent they are.
+bool ArvoreSaveManager::isGuestTreeSmallerThan(const ArvorePeople& cloud) const {
+    return owner_.isEmpty() && dados.pessoas.size() < cloud.pessoas.size();
+}
+
 void ArvoreSaveManager::takeCloudTree(ArvorePeople cloud) {
     const bool deviceIsNew = dados.isNew && !cloud.pessoas.empty();
-    if (cloud == dados || !(deviceIsNew || supersedes(cloud, dados))) return;
+    if (cloud == dados || !(deviceIsNew || supersedes(cloud, dados) || isGuestTreeSmallerThan(cloud))) return;
     dados = std::move(cloud);
     // Or an offline start would show the older tree, and a change to that would overwrite this one.
     if (!fileIsDamaged_) writeFile();
@@ -119,7 +161,11 @@ void ArvoreSaveManager::save(Callback callback) {
     dados.isNew = false;
     dados.timestamp = stampOfNow();
     writeFile();
-    if (const QString node = treeNode(); !node.isEmpty()) service<Cloud>().realtime().setRawJson(node, dados.toJson());
+    if (owner_.isEmpty()) {
+        backUp();
+    } else if (owner_ == treeUser()) {
+        service<Cloud>().realtime().setRawJson(treeNode(), dados.toJson());
+    }
     if (callback) callback(1);
 }
 
@@ -132,30 +178,35 @@ Routine ArvoreSaveManager::backingUp() {
     if (node.isEmpty() || dados.pessoas.empty()) co_return;
     const Task<RealtimeValue> request = service<Cloud>().realtime().get(node);
     co_await request.finished();
-    if (request.result().ok() && node == treeNode() && supersedes(dados, treeIn(request.result().value()))) {
-        service<Cloud>().realtime().setRawJson(node, dados.toJson());
-    }
+    if (!request.result().ok() || node != treeNode() || (!owner_.isEmpty() && owner_ != treeUser())) co_return;
+    const ArvorePeople cloud = treeIn(request.result().value());
+    if (!supersedes(dados, cloud) || isGuestTreeSmallerThan(cloud)) co_return;
+    service<Cloud>().realtime().setRawJson(node, dados.toJson());
+    claim();
 }
 
 void ArvoreSaveManager::forget() {
     ++revision_;
     dados = emptyTree();
     fileIsDamaged_ = unsaved_ = false;
+    owner_.clear();
     QDir folder(service<Files>().dataFolder());
-    // With the damaged copies that were set aside.
+    // With the note of its owner and the damaged copies that were set aside.
     for (const QString& name : folder.entryList({QString(nameFile) + '*'}, QDir::Files)) folder.remove(name);
     TreePhotos::removeAll();
     replaced();
 }
 
 void ArvoreSaveManager::readFile() {
-    if (!QFile::exists(treeFile())) return;
+    if (!QFile::exists(treeFile()) || !fileIsOurs()) return;
     std::optional<ArvorePeople> stored = GenerateFromString(QString::fromUtf8(Files::read(treeFile()).value_or("")));
     fileIsDamaged_ = !stored;
     if (stored) dados = std::move(*stored);
 }
 
 void ArvoreSaveManager::writeFile() {
+    unsaved_ = true;
+    if (!fileIsOurs()) return;
     if (std::exchange(fileIsDamaged_, false)) Files::setAside(treeFile());
     unsaved_ = !writeEnciphered(treeFile(), dados.toJson());
 }

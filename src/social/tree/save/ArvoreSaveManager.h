@@ -28,7 +28,7 @@ public:
     /// `dados` has become another tree: the cloud's, or none.
     Event<> replaced;
 
-    /// Reads the file, then takes the cloud's tree if that is the better one. Ends at once for a guest.
+    /// Reads this account's file, then takes the cloud's tree if that is the better one. Ends at once for a guest.
     void load(Callback callback = {});
     /// Stamps the tree as the newest and writes it to the file and the cloud. Call it only after a change.
     void save(Callback callback = {});
@@ -46,12 +46,18 @@ protected:
 private:
     Routine loadingArvore(Callback callback);
     Routine backingUp();
+    void followAccount();
+    void claim();
+    bool fileIsOurs() const;
+    bool isGuestTreeSmallerThan(const ArvorePeople& cloud) const;
     void readFile();
     void writeFile();
     void takeCloudTree(ArvorePeople cloud);
 
     static inline Static<QPointer<ArvoreSaveManager>> instance_;
 
+    /// The user to whom `dados` belongs; empty until an account has taken it.
+    QString owner_;
     /// Counts the local changes, so that an answer that was overtaken by one is ignored.
     int revision_ = 0;
     bool fileIsDamaged_ = false;

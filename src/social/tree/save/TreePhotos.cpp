@@ -42,7 +42,7 @@ void remove(int personId) {
 
 void removeAll() {
     QDir folder(service<Files>().dataFolder());
-    for (const QString& name : folder.entryList({"Arvore[0-9]*.png"}, QDir::Files)) folder.remove(name);
+    for (const QString& name : folder.entryList({kNamePattern}, QDir::Files)) folder.remove(name);
 }
 
 }  // namespace solvira::TreePhotos

@@ -9,6 +9,9 @@ struct Person;
 /// The relatives' photos, which stay on this device. A file's path comes from the person's id alone.
 namespace TreePhotos {
 
+/// Matches the name of every photo file.
+inline constexpr const char* kNamePattern = "Arvore[0-9]*.png";
+
 /// "Arvore<id>.png" in the data folder.
 QString path(int personId);
 /// The picture in a file, scaled down to a portrait's size; logs and gives a null one when it cannot be read.
