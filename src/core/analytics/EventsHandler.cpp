@@ -78,6 +78,8 @@ void EventsHandler::loadData() {
         parseRecord(FileEncryption::Decrypt(QString::fromUtf8(*contents), savePassPhrase()));
     if (!pool) return logWarning("The analytics pool cannot be read; its events are lost.");
     readRecord(pool->value(kPoolKey, Json()), eventsQueue);
+    logMistyped("The analytics pool", *pool, {{kPoolKey, writeRecord(eventsQueue)}});
+    std::erase_if(eventsQueue, [](const EventsDescriptor& event) { return event.eventName.isEmpty(); });
 }
 
 void EventsHandler::sendOrSave() {

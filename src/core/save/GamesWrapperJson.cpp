@@ -224,7 +224,7 @@ QString GamesWrapper::toJson() const {
 std::optional<GamesWrapper> GamesWrapper::parse(const QString& data) {
     constexpr int kShortestSave = 5;
     if (data.size() < kShortestSave) {
-        logError("Data is too short.");
+        logError("The save cannot be read. Data is too short.");
         return std::nullopt;
     }
     // The first versions of the game did not encipher the file.
@@ -236,6 +236,7 @@ std::optional<GamesWrapper> GamesWrapper::parse(const QString& data) {
     }
     GamesWrapper save;
     readRecord(*json, save);
+    logMistyped("The save", *json, writeRecord(save));
     save.onboarding.clearDirty();
     SaveUpgrade(save).patch();
     return save;

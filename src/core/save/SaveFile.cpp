@@ -23,7 +23,7 @@ QString path() {
 std::optional<GamesWrapper> read() {
     const QByteArray contents = Files::read(path()).value_or(QByteArray());
     std::optional<GamesWrapper> save;
-    if (!contents.isEmpty()) save = GamesWrapper::parse(QString::fromUtf8(contents));
+    if (QFile::exists(path())) save = GamesWrapper::parse(QString::fromUtf8(contents));
     if (save) return save;
     setOwner({});
     if (QFile(path()).size() > 0) Files::setAside(path());

@@ -1,18 +1,17 @@
 #include "core/save/SaveFile.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
 #include <QProcess>
-#include <csignal>
 
 #include "core/save/FileEncryption.h"
 #include "core/save/GeneralGameManager.h"
 #include "engine/stage/Scenes.h"
 #include "platform/Files.h"
 #include "support/AppTest.h"
+#include "support/FaultyDisk.h"
 
 namespace solvira {
 namespace {
@@ -27,24 +26,6 @@ QByteArray openssl(const QString& direction, const QByteArray& input) {
     EXPECT_TRUE(process.waitForFinished() && process.exitCode() == 0) << process.readAllStandardError().toStdString();
     return process.readAllStandardOutput();
 }
-
-/// Makes the disk look full while it lives.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit tight{1000, before_.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, SIG_DFL);
-    }
-
-private:
-    rlimit before_{};
-};
 
 class SaveOnDevice : public AppTest {
 protected:
@@ -112,7 +93,7 @@ TEST_F(SaveOnDevice, AnUnreadableFileIsSetAside) {
 TEST_F(SaveOnDevice, AFailedWriteKeepsTheOldFileAndTheChanges) {
     playerSave().carteira.SetData(7);
     {
-        const FullDisk fullDisk;
+        const FullDisk fullDisk(1000);
         manager().saveData();
         manager().loadData();
     }

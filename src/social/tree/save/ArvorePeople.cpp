@@ -63,6 +63,7 @@ std::optional<ArvorePeople> ArvorePeople::fromJson(const QString& json) {
     if (!record) return std::nullopt;
     ArvorePeople tree;
     readRecord(*record, tree);
+    logMistyped("The family tree", *record, writeRecord(tree));
     dropDamage(tree);
     return tree;
 }
