@@ -14,6 +14,13 @@ enum Progress { kFinished, kRunning, kAwaitingProfile, kAwaitingFriend };
 
 }  // namespace
 
+void CafeteriaTutorial::onEnable() {
+    // A lost connection hides the area, and that cuts off the block that was speaking.
+    if (progress_ != kRunning) return;
+    flowchartTutorial->stopAllBlocks();
+    listaAmigos->open ? MudarTutorialVerlista() : IniciarTutorial();
+}
+
 void CafeteriaTutorial::onStart() {
     const Preferences& preferences = service<Preferences>();
     flowchartTutorial->setVariable("Amigos", preferences.getText(kFirstFriendKey).trimmed() == "true");

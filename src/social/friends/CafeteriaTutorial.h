@@ -26,6 +26,7 @@ public:
     Q_INVOKABLE void MostrarTituloMensagens();
 
 protected:
+    void onEnable() override;
     void onStart() override;
     void onFixedUpdate() override;
 

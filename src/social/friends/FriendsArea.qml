@@ -16,6 +16,8 @@ Item {
     signal menuWanted
 
     anchors.fill: parent
+    // Being hidden cuts off the shower of an opened gift, which has paid by then.
+    onVisibleChanged: if (coin.jaRecebeu) inbox.presenteAnim = false
 
     ListaAmigo { id: list; messageBox: area.box }
     MeuPerfil { id: profile; amigoLista: list; messageBox: area.box }

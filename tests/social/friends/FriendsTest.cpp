@@ -192,6 +192,44 @@ TEST_P(Cafeteria, AHostileStickerOrEntryDoesNoHarm) {
     EXPECT_EQ(playerSave().carteira.saldo, 1);
 }
 
+TEST_P(Cafeteria, TheTutorialAndAnOpenedGiftOutliveADroppedConnection) {
+    const auto dropConnection = [this] {
+        for (const bool online : {false, true}) {
+            service<Reachability>().setOnline(online);
+            driver().wait(1);
+        }
+    };
+    makeFriends();
+    tapWhenReady("listButton");
+    ASSERT_EQ(sendSticker(), "Enviada");
+
+    visitAs("Ana");
+    tapWhenReady("listButton");
+    tapWhenReady("message_0");
+    tapWhenReady("collectButton");
+    tapWhenReady("giftButton");
+    dropConnection();
+    EXPECT_TRUE(driver().canTap("enviarMsgBtn"));
+    EXPECT_EQ(playerSave().carteira.saldo, 1);
+
+    visitAs("Caio", 10, true);
+    dropConnection();
+    tapWhenReady("SayDialogButton");
+    driver().wait(1);
+    EXPECT_EQ(service<Preferences>().getInt("TutCafeteria"), 2);
+}
+
+TEST_P(Cafeteria, ClosingTheWindowAfterADeletionForgetsThePreferencesToo) {
+    join("Ana");
+    service<Preferences>().setText("user.playername", "Ana");
+    tapWhenReady("menuButton");
+    tapWhenReady("excluirBtn");
+    tapWhenReady("deletionYes");
+    ASSERT_TRUE(driver().waitUntil([this] { return driver().canTap("deletedOk"); }));
+    useDevice("Ana");
+    EXPECT_FALSE(service<Preferences>().has("user.playername"));
+}
+
 TEST_P(Cafeteria, DeletionLeavesNothingAndAFailedOneLosesNothing) {
     makeFriends();
     const QString uid = friends::ownId();

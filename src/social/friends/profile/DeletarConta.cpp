@@ -25,20 +25,13 @@ Routine DeletarConta::deleteEverything() {
     stage = Deleting;
     const QString uid = friends::ownId();
     co_await listDocuments(uid);
-
+    if (!failed_) co_await removeSaves(uid);
     if (!failed_) {
-        Cloud& cloud = service<Cloud>();
-        // One commit, because the profile is what entitles the player to remove their entries in other lists.
-        std::vector<Task<Done>> requests{cloud.documents().commit(removals_),
-                                         cloud.realtime().remove("savegame/" + uid)};
-        if (const ProviderInfo* facebook = FirebaseAccountsHandler::GetUserInfo(SocialNetwork::FACEBOOK)) {
-            requests.push_back(cloud.realtime().remove("quiz/" + facebook->userId));
-        }
-        requests.push_back(cloud.files().remove("general/" + uid + "/savegame.json"));
-        for (const Task<Done>& request : requests) {
-            co_await request.finished();
-            failed_ |= !request.result().ok() && !request.result().failedWith(CloudError::Code::NotFound);
-        }
+        // Last, so that after a failure the code on screen still has its profile; and in one commit, because the
+        // profile is what entitles the player to remove their entries in other lists.
+        const Task<Done> commit = friends::documents().commit(removals_);
+        co_await commit.finished();
+        failed_ = !commit.result().ok();
     }
     if (failed_) {
         stage = Idle;
@@ -48,6 +41,19 @@ Routine DeletarConta::deleteEverything() {
     logInfo("File deleted successfully.");
     forgetLocally();
     stage = Deleted;
+}
+
+Routine DeletarConta::removeSaves(QString uid) {
+    Cloud& cloud = service<Cloud>();
+    std::vector<Task<Done>> requests{cloud.realtime().remove("savegame/" + uid),
+                                     cloud.files().remove("general/" + uid + "/savegame.json")};
+    if (const ProviderInfo* facebook = FirebaseAccountsHandler::GetUserInfo(SocialNetwork::FACEBOOK)) {
+        requests.push_back(cloud.realtime().remove("quiz/" + facebook->userId));
+    }
+    for (const Task<Done>& request : requests) {
+        co_await request.finished();
+        failed_ |= !request.result().ok() && !request.result().failedWith(CloudError::Code::NotFound);
+    }
 }
 
 Routine DeletarConta::listDocuments(QString uid) {
@@ -94,6 +100,13 @@ void DeletarConta::forgetLocally() {
     QFile::remove(GeneratePrintscreen::filePath());
     // At once, so that nothing is uploaded again even if the player never presses the last button.
     FirebaseAccountsHandler::auth().signOut();
+}
+
+void DeletarConta::onQuit() {
+    // The window was closed instead of the last button being pressed.
+    if (*stage != Deleted) return;
+    service<Preferences>().clear();
+    service<Preferences>().save();
 }
 
 void DeletarConta::MainMenuScene() {

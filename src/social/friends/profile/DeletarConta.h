@@ -22,8 +22,12 @@ public:
     /// Signs out, forgets the preferences and closes the game.
     Q_INVOKABLE void MainMenuScene();
 
+protected:
+    void onQuit() override;
+
 private:
     Routine deleteEverything();
+    Routine removeSaves(QString uid);
     Routine listDocuments(QString uid);
     Routine listFriendships(QString uid, QString code);
     static void forgetLocally();
