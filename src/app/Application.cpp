@@ -27,7 +27,7 @@ Application::Application(const LaunchOptions& options) {
     window.resize(options.windowSize);
     if (options.prepare) options.prepare();
     const bool hasFirstScene = !options.firstScene.isEmpty();
-    if (hasFirstScene && !options.headless && !scenes().has(options.firstScene)) {
+    if (hasFirstScene && !scenes().has(options.firstScene)) {
         throw std::runtime_error("there is no scene \"" + options.firstScene.toStdString() + '"');
     }
 

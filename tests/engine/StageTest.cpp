@@ -59,6 +59,7 @@ TEST_F(Canvas, TheDriverTypesScrollsAndSeesCutText) {
     run("tap 200 900");
     run("type Conceição 1");
     EXPECT_EQ(listed("field")["text"], "Conceição 1");
+    EXPECT_EQ(listed("field")["w"], 400);
     EXPECT_TRUE(listed("cut")["truncated"]);
 
     EXPECT_FALSE(run("tap far")["ok"]);

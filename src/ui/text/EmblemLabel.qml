@@ -18,7 +18,9 @@ Item {
 
     Emblem {
         id: emblem
-        x: (label.width - label.contentWidth) / 2
+        // Anchored, because a binding of x can miss the last of several resizes within one layout pass.
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: (size - pair.indent - label.contentWidth) / 2
         anchors.verticalCenter: parent.verticalCenter
         color: pair.color
     }

@@ -35,7 +35,7 @@ public:
     std::vector<QQuickItem*> named(const QString& name) const;
     std::vector<ScreenItem> items() const;
 
-    QRectF areaOf(const QQuickItem& item) const { return item.mapRectToItem(&canvas_, item.boundingRect()); }
+    QRectF areaOf(const QQuickItem& item) const { return item.mapRectToItem(&canvas_, QRectF({}, item.size())); }
     static bool isShown(const QQuickItem& item);
     /// Its centre is on screen, and nothing that takes input lies over it there.
     bool isReachable(const QQuickItem& item) const;

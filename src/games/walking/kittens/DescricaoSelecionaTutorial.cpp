@@ -6,7 +6,9 @@
 namespace solvira {
 
 void DescricaoSelecionaTutorial::onStart() {
-    if (service<Preferences>().getInt(kitten_keys::kCityTour, 1) == 1) tutorial->send("startTutorial");
+    const Preferences& preferences = service<Preferences>();
+    const bool seen = preferences.getInt(kitten_keys::kSelectionTour, 1) == 0;
+    if (preferences.getInt(kitten_keys::kCityTour, 1) == 1 && !seen) tutorial->send("startTutorial");
 }
 
 void DescricaoSelecionaTutorial::DesativarTutorialSelecao() {

@@ -4,7 +4,7 @@
 
 namespace solvira {
 
-/// Guides a newcomer through the game's description, for as long as the city's tour is pending.
+/// Guides a newcomer through the game's description, once, while the city's tour is pending.
 class DescricaoSelecionaTutorial : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
