@@ -4,6 +4,11 @@
 
 #include "support/driver/Driver.h"
 
+// Qt's text field copies each press, and loses the copy when a scroll view takes the gesture over.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libQt6QuickTemplates2.so";
+}
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     solvira::Driver::prepareProcess();
