@@ -19,7 +19,10 @@ std::vector<std::string> EachCloudTest::availableClouds() {
 
 EachCloudTest::EachCloudTest()
     : uniqueDigits(QString::number(QRandomGenerator::global()->bounded(100'000, 1'000'000))) {
-    if (onFirebase()) options.settingsFile = firebaseSettingsFile();
+    if (!onFirebase()) return;
+    options.settingsFile = firebaseSettingsFile();
+    // With the usual seed, every test would draw the friend codes that earlier tests have claimed.
+    options.seed = uniqueDigits.toUInt();
 }
 
 }  // namespace solvira
