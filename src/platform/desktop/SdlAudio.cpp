@@ -80,6 +80,7 @@ SdlAudio::SdlAudio() {
 SdlAudio::~SdlAudio() {
     ++narration_;
     speechThread_.waitForDone();
+    if (sdlWithoutDevice_) SDL_Quit();
 }
 
 bool SdlAudio::open() {
@@ -87,10 +88,14 @@ bool SdlAudio::open() {
     quietenAlsa();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Solvira");
-    if (SDL_Init(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) != 0) {
+    if (SDL_Init(SDL_INIT_AUDIO) != 0) {
         logWarning(QString("There is no sound: ") + SDL_GetError());
         SDL_Quit();
+        return false;
+    }
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) != 0) {
+        logWarning(QString("There is no sound: ") + SDL_GetError());
+        sdlWithoutDevice_ = true;  // Shut down on leaving, which waits up to 0.1 s, rather than before the first frame.
         return false;
     }
     mixer_ = std::make_unique<Mixer>();

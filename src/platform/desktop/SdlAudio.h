@@ -35,6 +35,8 @@ private:
     void playNarration(const QByteArray& samples);
 
     bool triedToOpen_ = false;
+    /// SDL's audio is left up when no device opened: shutting it down waits for ALSA's device watcher.
+    bool sdlWithoutDevice_ = false;
     std::unique_ptr<Mixer> mixer_;
     double musicVolume_ = 1;
     /// Counts narrations, so that one overtaken while it was being synthesized is dropped.
