@@ -2,6 +2,8 @@
 
 #include <QStandardPaths>
 
+#include "engine/stage/Artwork.h"
+
 #include "platform/Files.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
@@ -59,6 +61,8 @@ void provideDesktopDevices() {
     provide<Links, DesktopLinks>();
     provide<SecureStorage, KeyringStorage>(dataFile(kSecretsFile), KeyringStorage::Keyring::IfRunning);
     provideSharedDevices();
+    service<Artwork>().keepRenderingsIn(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                                        "/renderings");
 }
 
 void provideHeadlessDevices(Language deviceLanguage) {

@@ -1,7 +1,11 @@
 #include "engine/stage/Artwork.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 
@@ -13,6 +17,56 @@ namespace solvira {
 namespace {
 
 constexpr qsizetype kCacheBytes = 10 * 1024 * 1024;
+// Smaller pictures take less time to draw than to read.
+constexpr qsizetype kKeptPixelsAtLeast = 256 * 256;
+constexpr qint64 kKeptBytesAtMost = 96 * 1024 * 1024;
+constexpr qint64 kKeptBytesAfterPruning = 64 * 1024 * 1024;
+constexpr char kKeptMagic[4] = {'S', 'V', 'R', '1'};
+
+struct KeptHeader {
+    char magic[4];
+    qint32 width;
+    qint32 height;
+};
+
+/// The rendering kept in that file, or null when it is missing, damaged or of another size.
+QImage readKept(const QString& file, QSize size) {
+    QFile kept(file);
+    if (!kept.open(QIODevice::ReadOnly)) return {};
+    KeptHeader header;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const qint64 bytes = image.sizeInBytes();
+    if (kept.size() != qint64(sizeof header) + bytes ||
+        kept.read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header)) {
+        return {};
+    }
+    if (std::memcmp(header.magic, kKeptMagic, sizeof kKeptMagic) != 0 || QSize(header.width, header.height) != size) {
+        return {};
+    }
+    return kept.read(reinterpret_cast<char*>(image.bits()), bytes) == bytes ? image : QImage();
+}
+
+void writeKept(const QString& file, const QImage& image) {
+    QSaveFile kept(file);
+    KeptHeader header{{}, image.width(), image.height()};
+    std::memcpy(header.magic, kKeptMagic, sizeof kKeptMagic);
+    kept.setDirectWriteFallback(false);
+    if (!kept.open(QIODevice::WriteOnly) || kept.write(reinterpret_cast<const char*>(&header), sizeof header) < 0 ||
+        kept.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) < 0 || !kept.commit()) {
+        logInfo("A rendering could not be kept in " + file + ": " + kept.errorString());
+    }
+}
+
+/// Deletes the oldest renderings once they fill more than their share of the disk.
+void prune(const QString& folder) {
+    const QFileInfoList kept = QDir(folder).entryInfoList(QDir::Files, QDir::Time);
+    qint64 total = 0;
+    for (const QFileInfo& file : kept) total += file.size();
+    for (auto oldest = kept.rbegin(); total > kKeptBytesAtMost && oldest != kept.rend(); ++oldest) {
+        if (total <= kKeptBytesAfterPruning) break;
+        if (QFile::remove(oldest->filePath())) total -= oldest->size();
+    }
+}
 
 QByteArray readSvg(const QString& source) {
     QFile file(contentPath(source + ".svg"));
@@ -53,6 +107,23 @@ QByteArray coloured(QByteArray svg, const Artwork::Request& request) {
 
 Artwork::Artwork() : images_(kCacheBytes) {}
 
+void Artwork::keepRenderingsIn(const QString& folder) {
+    if (!QDir().mkpath(folder)) return logInfo("Renderings are not kept: " + folder + " cannot be made");
+    keptFolder_ = folder;
+    prune(folder);
+}
+
+QString Artwork::keptFileOf(const Request& request, const QString& key) const {
+    if (keptFolder_.isEmpty() || qsizetype(request.size.width()) * request.size.height() < kKeptPixelsAtLeast)
+        return {};
+    // The file's date and size stand for its content, and Qt's version for the renderer's.
+    const QFileInfo svg(contentPath(request.source + ".svg"));
+    const QString identity = key + u' ' + QString::number(svg.lastModified().toMSecsSinceEpoch()) + u' ' +
+                             QString::number(svg.size()) + u' ' + QString::fromLatin1(qVersion());
+    const QByteArray name = QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha1).toHex();
+    return keptFolder_ + u'/' + QString::fromLatin1(name) + ".rgba";
+}
+
 QSizeF Artwork::sizeOf(const QString& source) {
     if (!sizes_.contains(source)) {
         sizes_[source] = declaredSize(readSvg(source));
@@ -65,6 +136,11 @@ QImage Artwork::render(const Request& request) {
     if (request.size.isEmpty() || sizeOf(request.source).isEmpty()) return {};
     const QString key = keyOf(request);
     if (const QImage* kept = images_.object(key)) return *kept;
+    const QString keptFile = keptFileOf(request, key);
+    if (QImage image = keptFile.isEmpty() ? QImage() : readKept(keptFile, request.size); !image.isNull()) {
+        images_.insert(key, std::make_unique<QImage>(image).release(), image.sizeInBytes());
+        return image;
+    }
 
     QImage image(request.size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -74,6 +150,7 @@ QImage Artwork::render(const Request& request) {
         .render(&painter, request.area.isNull() ? image.rect() : request.area);
     painter.end();
 
+    if (!keptFile.isEmpty()) writeKept(keptFile, image);
     images_.insert(key, std::make_unique<QImage>(image).release(), image.sizeInBytes());
     return image;
 }

@@ -25,6 +25,10 @@ public:
 
     Artwork();
 
+    /// Keeps renderings of large pictures in that folder too, so that a scene's backgrounds are drawn once an install
+    /// rather than once a run. A damaged or unwritable kept rendering is drawn again.
+    void keepRenderingsIn(const QString& folder);
+
     /// The size that the file declares; empty, with a warning, when it is missing or damaged.
     QSizeF sizeOf(const QString& source);
 
@@ -32,6 +36,9 @@ public:
     QImage render(const Request& request);
 
 private:
+    QString keptFileOf(const Request& request, const QString& key) const;
+
+    QString keptFolder_;
     QHash<QString, QSizeF> sizes_;
     QCache<QString, QImage> images_;
 };
