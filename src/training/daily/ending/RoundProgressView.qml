@@ -24,6 +24,9 @@ ResultSheet {
         source: "training/art/medal"
     }
 
+    // Typing must not go on into the game's field beneath.
+    Component.onCompleted: ItemTree.takeFocusFromOutside(view)
+
     BackHandler { onBack: view.screen.ProximaCena() }
     TitleText { phrase: "Treino/Rodada" }
     BodyText {
