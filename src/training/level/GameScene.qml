@@ -108,6 +108,7 @@ ActivityScene {
     TrainingScreens {
         id: trainingScreens
         z: Theme.popupZ
+        note: scene.resultNote
         opacity: results.lingering ? 0 : 1
         enabled: !results.lingering
     }

@@ -11,13 +11,16 @@ Page {
     titlePhrase: "Relatorio/Semana"
 
     ProgressoSemanal { id: week }
-    EmptyState {
+    Card {
         anchors.centerIn: parent
         width: parent.width
         visible: !week.hasScores
-        picture: "daily/art/calendar"
-        titlePhrase: "Relatorio/SemanaVazia"
-        phrase: "Relatorio/SemanaVaziaTexto"
+
+        EmptyState {
+            picture: "daily/art/calendar"
+            titlePhrase: "Relatorio/SemanaVazia"
+            phrase: "Relatorio/SemanaVaziaTexto"
+        }
     }
     ScrollView {
         anchors.fill: parent

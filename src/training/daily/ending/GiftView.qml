@@ -114,7 +114,7 @@ Item {
         }
         Plate {
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: 480
+            anchors.verticalCenterOffset: 520
             visible: !view.gift.jaRecebeu
             phrase: "Treino/AbrirPresente"
             glyph: "touch_app"

@@ -6,30 +6,38 @@ import Solvira.Engine
 import Solvira.Training
 import Solvira.Ui
 
-// One emblem a round, ticked as the rounds are done.
-ModalPopup {
+// One emblem a round, ticked as the rounds are done. It rises from the bottom like the end of a free-play level, so
+// that the top of the field stays in view.
+ResultSheet {
     id: view
 
     required property TelaProgressoTreino screen
+    // What the round ended with, as the game words it for its end screens.
+    property string note
 
     objectName: "roundProgress"
-    shown: true
-    titlePhrase: "Treino/Rodada"
-    onDismissed: screen.ProximaCena()
-    buttons: PrimaryButton {
-        objectName: "nextRoundButton"
-        phrase: "Acoes/Continuar"
-        onClicked: view.screen.ProximaCena()
+    Accessible.role: Accessible.Dialog
+    Accessible.name: Tr.text("Treino/Rodada")
+    crown: Picture {
+        width: 280
+        height: 280
+        source: "training/art/medal"
     }
 
-    TitleText {
-        text: Tr.text("Treino/Rodadas").arg(view.screen.roundsCompletos).arg(view.screen.totalRounds)
-        color: Theme.primary
-        font.pixelSize: Theme.displaySize
+    // Typing must not go on into the game's field beneath.
+    Component.onCompleted: ItemTree.takeFocusFromOutside(view)
+
+    BackHandler { onBack: view.screen.ProximaCena() }
+    TitleText { phrase: "Treino/Rodada" }
+    BodyText {
+        visible: text !== ""
+        text: view.note
+        centered: true
+        font.bold: true
     }
     Grid {
         Layout.alignment: Qt.AlignHCenter
-        Layout.bottomMargin: Theme.gapSmall
+        Layout.topMargin: Theme.gapSmall
         columns: Math.min(view.screen.rodadasPorLinha, view.screen.totalRounds)
         spacing: 40
 
@@ -41,8 +49,8 @@ ModalPopup {
 
                 required property int index
 
-                width: 240
-                height: 240
+                width: 200
+                height: 200
 
                 Picture {
                     anchors.fill: parent
@@ -53,10 +61,19 @@ ModalPopup {
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
                     anchors.margins: -8
-                    size: 96
+                    size: 88
                     done: round.index < view.screen.marked
                 }
             }
         }
+    }
+    TitleText {
+        text: Tr.text("Treino/Rodadas").arg(view.screen.roundsCompletos).arg(view.screen.totalRounds)
+        color: Theme.primary
+    }
+    PrimaryButton {
+        objectName: "nextRoundButton"
+        phrase: "Acoes/Continuar"
+        onClicked: view.screen.ProximaCena()
     }
 }

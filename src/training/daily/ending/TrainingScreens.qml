@@ -7,8 +7,12 @@ import Solvira.Ui
 // Everything that follows a training round, chained: the round's progress, or the finished challenge and its gift,
 // and after the day's last challenge the day's results and the week. Each view is built only while it is shown.
 Item {
+    id: screens
+
     readonly property alias telaProgressoTreino: progress
     readonly property alias telaFimTreino: end
+    // The game's line for its end screens, repeated under the round's progress.
+    property string note
 
     anchors.fill: parent
     z: Theme.popupZ
@@ -22,7 +26,7 @@ Item {
     Lazy {
         anchors.fill: parent
         active: progress.shown
-        sourceComponent: RoundProgressView { screen: progress }
+        sourceComponent: RoundProgressView { screen: progress; note: screens.note }
     }
     Lazy {
         anchors.fill: parent

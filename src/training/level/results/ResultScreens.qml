@@ -16,6 +16,12 @@ Item {
     visible: results.completeObj || results.failObj || results.venceuNivelObj
 
     BackHandler { onBack: screens.manager.SelecionarFase() }
+    // Behind the sheets, so that it falls over the field and never over their text.
+    Burst {
+        id: confetti
+        anchors.fill: parent
+        kind: Burst.Confetti
+    }
     Lazy {
         anchors.fill: parent
         active: screens.results.completeObj
@@ -32,11 +38,6 @@ Item {
         active: screens.results.venceuNivelObj
         sourceComponent: TierSheet { manager: screens.manager; tier: screens.results.nivelTxt }
         onActiveChanged: if (active) confetti.play()
-    }
-    Burst {
-        id: confetti
-        anchors.fill: parent
-        kind: Burst.Confetti
     }
     Loader {
         anchors.fill: parent
