@@ -90,14 +90,15 @@ GameScene {
         PlayingCard {
             objectName: "targetCard"
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: scene.asking ? 380 : 520
+            Layout.preferredWidth: scene.asking ? 460 : 520
             Layout.preferredHeight: Layout.preferredWidth * 1.3
             naipes: game.listadeNaipesCerto
             allBlack: game.allBlack
         }
         GridLayout {
             visible: scene.asking
-            columns: 2
+            // One row, so that the guide's words below never cover an answer.
+            columns: answers.valores.length
             columnSpacing: Theme.gap
             rowSpacing: Theme.gap
 
