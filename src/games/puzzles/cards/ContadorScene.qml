@@ -62,8 +62,8 @@ GameScene {
 
                 required property ContadorCarta modelData
 
-                // Five lanes between the top bar and the bottom edge.
-                worldPosition: Qt.point(modelData.worldX, (2 - modelData.pos) * (table.height - 700) / 400 - 0.7)
+                // Five lanes on the felt, which keeps its size and stays in the middle on taller screens.
+                worldPosition: Qt.point(modelData.worldX, (2 - modelData.pos) * 2.95 - 0.6)
                 rotation: -modelData.cardTiltVariation
                 visible: modelData.moving
 
