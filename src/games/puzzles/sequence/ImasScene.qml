@@ -135,7 +135,7 @@ GameScene {
         y: Theme.gap
         width: parent.width - 2 * x
         // Taller windows gain height below; the magnets of the first levels stay above the tutorial's dialogue.
-        height: (count > 4 ? scene.height : 1700) - 660
+        height: scene.height - (count > 4 ? 660 : 880)
 
         Repeater {
             id: board
