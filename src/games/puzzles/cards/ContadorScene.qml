@@ -62,8 +62,8 @@ GameScene {
 
                 required property ContadorCarta modelData
 
-                // Five lanes between the top bar and the bottom edge.
-                worldPosition: Qt.point(modelData.worldX, (2 - modelData.pos) * (table.height - 700) / 400 - 0.7)
+                // Five lanes on the felt, which keeps its size and stays in the middle on taller screens.
+                worldPosition: Qt.point(modelData.worldX, (2 - modelData.pos) * 2.95 - 0.6)
                 rotation: -modelData.cardTiltVariation
                 visible: modelData.moving
 
@@ -90,14 +90,15 @@ GameScene {
         PlayingCard {
             objectName: "targetCard"
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: scene.asking ? 380 : 520
+            Layout.preferredWidth: scene.asking ? 460 : 520
             Layout.preferredHeight: Layout.preferredWidth * 1.3
             naipes: game.listadeNaipesCerto
             allBlack: game.allBlack
         }
         GridLayout {
             visible: scene.asking
-            columns: 2
+            // One row, so that the guide's words below never cover an answer.
+            columns: answers.valores.length
             columnSpacing: Theme.gap
             rowSpacing: Theme.gap
 

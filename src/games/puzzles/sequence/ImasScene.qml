@@ -119,16 +119,23 @@ GameScene {
         id: door
 
         readonly property int count: game.magnets.length
-        readonly property int columns: count > 6 ? 3 : 2
+        // Three columns only where they give larger magnets than two.
+        readonly property int columns: count > 4 && faceIn(3) > faceIn(2) ? 3 : 2
         readonly property int rows: Math.ceil(count / columns)
         readonly property real cellWidth: width / columns
         readonly property real cellHeight: Math.min(height / Math.max(rows, 1), 440)
 
+        // The width of a magnet's face with this many columns; its name takes 60 below it.
+        function faceIn(columns: int): real {
+            const cell = Math.min(height / Math.ceil(count / columns), 440);
+            return Math.min(width / columns, cell - 60) - 24;
+        }
+
         x: 110
         y: Theme.gap
         width: parent.width - 2 * x
-        // Taller windows gain height below; the magnets stay above the tutorial's dialogue.
-        height: (rows > 2 ? scene.height : 1700) - 660
+        // Taller windows gain height below; the magnets of the first levels stay above the tutorial's dialogue.
+        height: scene.height - (count > 4 ? 660 : 880)
 
         Repeater {
             id: board

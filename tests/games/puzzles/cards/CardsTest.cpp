@@ -1,10 +1,12 @@
 #include "core/save/GeneralGameManager.h"
 #include "engine/Random.h"
 #include "engine/Table.h"
+#include "engine/stage/Stage.h"
 #include "games/puzzles/cards/ContadorAnswerConfig.h"
 #include "games/puzzles/cards/ContadorRules.h"
 #include "platform/Preferences.h"
 #include "support/GameTest.h"
+#include "support/driver/Legibility.h"
 #include "training/difficulty/Nivel.h"
 
 namespace solvira {
@@ -101,6 +103,35 @@ TEST_F(Cards, TrainingClimbsWithAWinAndSinksWithRepeatedLosses) {
         startTraining(6);
         answer(anyBut(watch()));
         EXPECT_EQ(trainingLevel(), next);
+    }
+}
+
+/// Where the guide's words stand: the outermost part of its box that does not cover the whole screen.
+QRectF guideArea(Driver& driver) {
+    QQuickItem& canvas = service<Stage>().canvas();
+    QQuickItem* item = driver.find("SayDialogText");
+    if (!item) throw DriverError("the guide says nothing");
+    while (item->parentItem() && item->parentItem()->height() < canvas.height()) item = item->parentItem();
+    return item->mapRectToItem(&canvas, QRectF({}, item->size()));
+}
+
+TEST_F(Cards, TheGuidesWordsLeaveTheAnswersInSightOnUsualAndTallScreens) {
+    for (const int height : {1920, 2400}) {
+        SCOPED_TRACE(height);
+        options.windowSize = {1080, height};
+        launch();
+        playLevel(1);
+        readDialogue();
+        tapSlowly("startButton");
+        const auto& manager = component<ContadorManager>();
+        ASSERT_TRUE(driver().waitUntil([&] { return *manager.stage == ContadorManager::Question; }, 90));
+        driver().wait(kThinkingTime);
+
+        const QRectF guide = guideArea(driver());
+        const QList<int>& values = component<ContadorAnswerConfig>().valores;
+        for (const int value : values)
+            EXPECT_FALSE(driver().areaOf("answer_" + QString::number(value)).intersects(guide)) << value;
+        EXPECT_THAT(legibilityProblems(driver()), testing::IsEmpty());
     }
 }
 
