@@ -12,6 +12,8 @@ Item {
     required property GridMove player
     required property TutorialHandlerSokogarden tutorial
     property int cell
+    // While a panel or the pause covers the plot, the gardener holds still, so that nothing behind it is redrawn.
+    property bool still: false
 
     width: player.columns * cell
     height: player.rows * cell
@@ -99,7 +101,7 @@ Item {
             pose: plot.game.venceu ? Avatar.Cheer : workPose
             mood: plot.game.venceu ? Avatar.Happy : Avatar.Calm
             facing: [Avatar.Left, Avatar.Right, Avatar.Back, Avatar.Front][plot.player._direcao]
-            speed: plot.game.venceu ? 1 : 2
+            speed: plot.still ? 0 : plot.game.venceu ? 1 : 2
         }
     }
 }

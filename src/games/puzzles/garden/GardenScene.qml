@@ -122,6 +122,7 @@ GameScene {
         x: Math.round((parent.width - width) / 2)
         y: Math.round(belowGuide ? Math.min(700, parent.height - height - cell / 2) : (parent.height - height) / 2)
         cell: 2 * Math.floor(Math.min(room, belowGuide ? 136 : 200) / 2)
+        still: scene.asking || scene.interrupted
         game: game
         player: gardener
         tutorial: tutorial

@@ -104,9 +104,11 @@ GameScene {
         // The field grows when the buttons hide at the end; the tray stays where it is.
         readonly property real fieldHeight: scene.height - scene.playField.y - (game.training ? Theme.margin : 220)
         readonly property real reminderRoom: reminder.wanted ? reminder.height + Theme.gap : 0
+        // Above the middle, clear of the guide's panel at the foot of the screen; a tall screen has room to centre it.
+        readonly property real lift: scene.height > 2000 ? 0.5 : 0.35
 
         x: (parent.width - width) / 2
-        y: (fieldHeight - reminderRoom - height) * 0.35
+        y: (fieldHeight - reminderRoom - height) * lift
         room: Qt.size(parent.width - 2 * Theme.margin - Theme.gap, fieldHeight - reminderRoom)
         board: origamiBoard
         chain: origamiChain
