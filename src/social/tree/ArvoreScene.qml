@@ -20,14 +20,15 @@ ActivityScene {
     // Not hidden, which would stop its buttons halfway through sliding in.
     topBar.enabled: browsing && !tutorial.speaking
     topBar.opacity: topBar.enabled ? 1 : 0
+    // Paused, the pause button grows into a wider "Continue" and the menu names itself.
     barContent: [
         Plate {
-            visible: !quiz.available
+            visible: !quiz.available && !scene.pause._pause
             phrase: "Arvore/Titulo"
         },
         RewardButton {
             objectName: "quizButton"
-            visible: quiz.available
+            visible: quiz.available && !scene.pause._pause
             enabled: !guide.locked && !quiz.uploading
             phrase: quiz.uploading ? "Arvore/Quiz/Enviando" : "Arvore/Quiz/Botao"
             compact: true

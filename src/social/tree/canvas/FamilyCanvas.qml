@@ -15,7 +15,7 @@ Item {
     readonly property size cardSize: Qt.size(280, 300)
     readonly property int branchWidth: 22
     // The lines start this far below a card's middle, so that they end at the stems of the children's apples.
-    readonly property int branchDrop: 44
+    readonly property int branchDrop: 80
     // In coarse steps, since every new one draws the apples anew.
     readonly property real resolution: pan.zoom > 1.5 ? 2.4 : pan.zoom > 1 ? 1.44 : pan.zoom > 0.55 ? 1 : 0.5
 
