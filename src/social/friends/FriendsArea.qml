@@ -82,6 +82,8 @@ Item {
     DialogueBox {
         flowchart: guide
         atTop: guide.target !== null && guide.target !== cards.codeCard
+        // Below the top bar, which stays in view.
+        edgeMargin: atTop ? 220 : Theme.margin
         skippable: true
         onSkipped: steps.MostrarTituloMensagens()
     }
