@@ -12,7 +12,8 @@ Item {
     required property TutorialArvoreHandler handler
     property alias familyShown: family.visible
     readonly property alias familyContainer: family
-    readonly property size cardSize: Qt.size(280, 300)
+    // The layout's rows are 2.125 cards apart: this height keeps a name of three lines above the fork below it.
+    readonly property size cardSize: Qt.size(280, 402)
     readonly property int branchWidth: 22
     // The lines start this far below a card's middle, so that they end at the stems of the children's apples.
     readonly property int branchDrop: 80

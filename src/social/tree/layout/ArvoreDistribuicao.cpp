@@ -8,8 +8,7 @@ namespace solvira {
 namespace {
 
 constexpr double kSlotPerCardWidth = 1.2;
-// Leaves room under a card for a name of three lines above the fork of its branches.
-constexpr double kRowPerCardHeight = 2.85;
+constexpr double kRowPerCardHeight = 0.85 * 2.5;
 /// A child stands a little to the right of the middle of its family's width.
 constexpr double kNearlyTwo = 1.8;
 /// The queue doubles with each generation of couples, which a damaged tree could drive beyond any patience.
