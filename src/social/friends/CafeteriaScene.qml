@@ -31,7 +31,8 @@ AppScene {
             ScrollView {
                 anchors.fill: parent
 
-                Item { implicitHeight: 300 }
+                // Leaves the counter in view; a taller screen shows more of the picture above it.
+                Item { implicitHeight: 300 + Math.max(0, root.height - 1920) / 2 }
                 Card {
                     visible: door.entry === DescricacoCafeteria.NoInternet
 

@@ -49,7 +49,7 @@ Item {
             anchors.fill: parent
 
             // Leaves the counter in view.
-            Item { implicitHeight: cards.hasCode ? 330 : 300 }
+            Item { implicitHeight: (cards.hasCode ? 330 : 300) + Math.max(0, area.height - 1920) / 2 }
             ProfileCards { id: cards; profile: profile }
         }
     }
