@@ -140,6 +140,7 @@ TEST_F(TreeScene, EveryFormAndPopupIsLegibleInBothLanguages) {
         expectLegible("panel");
         taps({"editButton", "removeButton"});
         expectLegible("removal");
+        EXPECT_TRUE(driver().showsText(phrase("Arvore/Ficha/RemoverCerteza")));
         taps({"removePopupNo"});
         expectLegible("edit form");
         taps({"backButton", "quizButton"});
