@@ -137,6 +137,7 @@ AppScene {
             MessagePopup {
                 objectName: "deleted"
                 shown: deletion.stage === DeletarConta.Deleted
+                picture: "ui/art/badge-check"
                 phrase: "Cafeteria/Apagar/Pronto"
                 buttonPhrase: "Acoes/Sair"
                 onDismissed: deletion.MainMenuScene()
