@@ -23,6 +23,8 @@ Item {
     visible: script._helpon
 
     InputBlocker {}
+    // Shown after the pause button, so the back key closes this first.
+    BackHandler { onBack: overlay.script.tapScreen() }
     Rectangle {
         anchors.fill: parent
         color: Theme.scrim

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Solvira.Core
@@ -13,123 +14,142 @@ AppScene {
     music: "friends/sound/cafeteria"
 
     DescricacoCafeteria { id: door }
-    MessageBox { id: box }
-    DeletarConta { id: deletion; messageBox: box }
+    MessageBox { id: notices }
+    DeletarConta { id: deletion; messageBox: notices }
     ChangeGameID { gameID: "Cafeteria" }
 
-    Page {
-        objectName: "cafeteriaOffline"
-        visible: !area.visible
-        titlePhrase: "Cafeteria/Titulo"
-        background: "friends/art/cafeteria"
-        onBack: root.go("Home")
+    // Each side is built only when it can be seen: a signed-out player never needs the friends area.
+    Lazy {
+        anchors.fill: parent
+        active: !area.visible
+        sourceComponent: Page {
+            objectName: "cafeteriaOffline"
+            titlePhrase: "Cafeteria/Titulo"
+            background: "friends/art/cafeteria"
+            onBack: root.go("Home")
 
-        ScrollView {
-            anchors.fill: parent
+            ScrollView {
+                anchors.fill: parent
 
-            Item { implicitHeight: 300 }
-            Card {
-                visible: door.entry === DescricacoCafeteria.NoInternet
+                // Leaves the counter in view; a taller screen shows more of the picture above it.
+                Item { implicitHeight: 300 + Math.max(0, root.height - 1920) / 2 }
+                Card {
+                    visible: door.entry === DescricacoCafeteria.NoInternet
 
-                EmptyState { picture: "ui/art/offline"; titlePhrase: "Ui/SemInternet"; phrase: "Ui/SemInternetTexto" }
-            }
-            Card {
-                visible: door.entry === DescricacoCafeteria.SignedOut
+                    EmptyState { picture: "ui/art/offline"; titlePhrase: "Ui/SemInternet"; phrase: "Ui/SemInternetTexto" }
+                }
+                Card {
+                    visible: door.entry === DescricacoCafeteria.SignedOut
 
-                BodyText { phrase: "Cafeteria/Entrar"; font.bold: true }
-                AccountPanel {
-                    id: signIn
-                    reloadsScene: true
+                    BodyText { phrase: "Cafeteria/Entrar"; font.bold: true }
+                    AccountPanel {
+                        id: signIn
+                        reloadsScene: true
 
-                    SignInButtons { account: signIn.account }
+                        SignInButtons { account: signIn.account }
+                    }
                 }
             }
         }
     }
-    FriendsArea {
+    Lazy {
         id: area
+        anchors.fill: parent
+        active: door.member
         visible: door.entry === DescricacoCafeteria.Open
-        box: box
-        onBack: root.go("Home")
-        onMenuWanted: door.menu = true
-    }
-
-    MessagePopup {
-        objectName: "menu"
-        shown: door.menu
-        titlePhrase: "Cafeteria/Mais"
-        buttonPhrase: "Acoes/Fechar"
-        onDismissed: door.menu = false
-
-        SecondaryButton {
-            objectName: "btnAjuda"
-            phrase: "Cafeteria/ComoFunciona"
-            glyph: "help"
-            onClicked: {
-                door.menu = false;
-                area.tutorial.IniciarTutorial();
-            }
-        }
-        SecondaryButton {
-            objectName: "btnCiencia"
-            phrase: "Cafeteria/Ciencia"
-            glyph: "favorite"
-            onClicked: {
-                door.EventTransitionAnalitics();
-                root.science = true;
-            }
-        }
-        MoodToggle {}
-        DangerButton {
-            objectName: "excluirBtn"
-            phrase: "Cafeteria/Apagar/Titulo"
-            glyph: "delete"
-            compact: true
-            onClicked: {
-                door.menu = false;
-                deletion.stage = DeletarConta.Asking;
-            }
+        sourceComponent: FriendsArea {
+            box: notices
+            onBack: root.go("Home")
+            onMenuWanted: door.menu = true
         }
     }
-    MessagePopup {
-        objectName: "science"
-        shown: root.science
-        picture: "friends/art/cup"
-        titlePhrase: "Cafeteria/Ciencia"
-        phrase: "Cafeteria/CienciaTexto"
-        onDismissed: root.science = false
-    }
-    ConfirmPopup {
-        objectName: "deletion"
-        shown: deletion.stage === DeletarConta.Asking
-        titlePhrase: "Cafeteria/Apagar/Titulo"
-        phrase: "Cafeteria/Apagar/Texto"
-        acceptPhrase: "Cafeteria/Apagar/Sim"
-        rejectPhrase: "Acoes/Cancelar"
-        dangerous: true
-        onAccepted: deletion.deletarConta()
-        onDismissed: deletion.stage = DeletarConta.Idle
-    }
-    ModalPopup {
-        shown: deletion.stage === DeletarConta.Deleting
-        dismissible: false
-        titlePhrase: "Cafeteria/Apagar/Aguarde"
 
-        Spinner { Layout.alignment: Qt.AlignHCenter }
-    }
-    MessagePopup {
-        objectName: "deleted"
-        shown: deletion.stage === DeletarConta.Deleted
-        phrase: "Cafeteria/Apagar/Pronto"
-        buttonPhrase: "Acoes/Sair"
-        onDismissed: deletion.MainMenuScene()
+    // What the friends area's menu opens.
+    Lazy {
+        anchors.fill: parent
+        z: Theme.popupZ
+        active: door.member
+
+        sourceComponent: Item {
+            MessagePopup {
+                objectName: "menu"
+                shown: door.menu
+                titlePhrase: "Cafeteria/Mais"
+                buttonPhrase: "Acoes/Fechar"
+                onDismissed: door.menu = false
+
+                SecondaryButton {
+                    objectName: "btnAjuda"
+                    phrase: "Cafeteria/ComoFunciona"
+                    glyph: "help"
+                    onClicked: {
+                        door.menu = false;
+                        (area.item as FriendsArea).tutorial.IniciarTutorial();
+                    }
+                }
+                SecondaryButton {
+                    objectName: "btnCiencia"
+                    phrase: "Cafeteria/Ciencia"
+                    glyph: "favorite"
+                    onClicked: {
+                        door.EventTransitionAnalitics();
+                        root.science = true;
+                    }
+                }
+                MoodToggle {}
+                DangerButton {
+                    objectName: "excluirBtn"
+                    phrase: "Cafeteria/Apagar/Titulo"
+                    glyph: "delete"
+                    compact: true
+                    onClicked: {
+                        door.menu = false;
+                        deletion.stage = DeletarConta.Asking;
+                    }
+                }
+            }
+            MessagePopup {
+                objectName: "science"
+                shown: root.science
+                picture: "friends/art/cup"
+                titlePhrase: "Cafeteria/Ciencia"
+                phrase: "Cafeteria/CienciaTexto"
+                onDismissed: root.science = false
+            }
+            ConfirmPopup {
+                objectName: "deletion"
+                shown: deletion.stage === DeletarConta.Asking
+                titlePhrase: "Cafeteria/Apagar/Titulo"
+                phrase: "Cafeteria/Apagar/Texto"
+                acceptPhrase: "Cafeteria/Apagar/Sim"
+                rejectPhrase: "Acoes/Cancelar"
+                dangerous: true
+                onAccepted: deletion.deletarConta()
+                onDismissed: deletion.stage = DeletarConta.Idle
+            }
+            ModalPopup {
+                shown: deletion.stage === DeletarConta.Deleting
+                dismissible: false
+                titlePhrase: "Cafeteria/Apagar/Aguarde"
+
+                Spinner { Layout.alignment: Qt.AlignHCenter }
+            }
+            MessagePopup {
+                objectName: "deleted"
+                shown: deletion.stage === DeletarConta.Deleted
+                picture: "ui/art/badge-check"
+                phrase: "Cafeteria/Apagar/Pronto"
+                buttonPhrase: "Acoes/Sair"
+                onDismissed: deletion.MainMenuScene()
+            }
+        }
     }
     MessagePopup {
         objectName: "messageBox"
-        shown: box.notice !== ""
-        picture: box.success ? "ui/art/badge-check" : "ui/art/badge-cross"
-        titlePhrase: shown ? box.notice + "/Titulo" : ""
-        phrase: shown ? box.notice + "/Texto" : ""
-        onDismissed: box.hide()
+        shown: notices.notice !== ""
+        picture: notices.success ? "ui/art/badge-check" : "ui/art/badge-cross"
+        titlePhrase: shown ? notices.notice + "/Titulo" : ""
+        phrase: shown ? notices.notice + "/Texto" : ""
+        onDismissed: notices.hide()
     }
 }

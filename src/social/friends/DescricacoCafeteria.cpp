@@ -10,6 +10,7 @@ namespace solvira {
 
 void DescricacoCafeteria::onAwake() {
     uid_ = friends::ownId();
+    member = !uid_.isEmpty();
     SetupCafeteria();
 }
 

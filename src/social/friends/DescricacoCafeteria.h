@@ -16,6 +16,9 @@ public:
     STATE(Entry, entry, NoInternet)
     /// The menu is open, and the watch on the connection rests.
     STATE(bool, menu)
+    /// A player was signed in when the scene began. Only then can the friends area open before the scene is loaded
+    /// again, so only then is it built.
+    STATE(bool, member)
 
     Q_INVOKABLE void EventTransitionAnalitics();
 

@@ -49,7 +49,7 @@ Item {
             anchors.fill: parent
 
             // Leaves the counter in view.
-            Item { implicitHeight: cards.hasCode ? 330 : 300 }
+            Item { implicitHeight: (cards.hasCode ? 330 : 300) + Math.max(0, area.height - 1920) / 2 }
             ProfileCards { id: cards; profile: profile }
         }
     }
@@ -82,6 +82,8 @@ Item {
     DialogueBox {
         flowchart: guide
         atTop: guide.target !== null && guide.target !== cards.codeCard
+        // Below the top bar, which stays in view.
+        edgeMargin: atTop ? 220 : Theme.margin
         skippable: true
         onSkipped: steps.MostrarTituloMensagens()
     }

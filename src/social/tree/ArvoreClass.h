@@ -65,6 +65,8 @@ public:
     Q_INVOKABLE void removerPessoa();
     /// Leaves the open form without a change; from the health step, for the player form.
     Q_INVOKABLE void cancelar();
+    /// The open form's confirm button: the check or the change of that form.
+    Q_INVOKABLE void confirmar();
 
     /// Centres on the player, without opening the action panel.
     Q_INVOKABLE void localizarPrimeiraPessoa() { localizar(Person::kPlayerId); }

@@ -98,6 +98,16 @@ void ArvoreClass::cancelar() {
     }
 }
 
+void ArvoreClass::confirmar() {
+    switch (*form) {
+        case PlayerForm: return ChecarNomeData();
+        case HealthForm: return checarCriar();
+        case CreationForm: return criarNovaPessoa();
+        case EditForm: return editarPessoa();
+        case NoForm: return;
+    }
+}
+
 void ArvoreClass::accept(Person& person) {
     if (!draft->applyTo(person)) avisoArvore(phrase("Arvore/Avisos/Foto"));
     EventsHandler::instance().newEvent("arvore_person", {{"parentesco", person.parentesco}});

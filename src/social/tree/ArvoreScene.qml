@@ -17,18 +17,20 @@ ActivityScene {
     helpPhrases: ["Arvore/Ajuda/Tocar", "Arvore/Ajuda/Editar", "Arvore/Ajuda/Arrastar"]
     helpPicture: "tree/art/family"
     canRestart: false
+    quitPhrase: "Arvore/Sair"
     // Not hidden, which would stop its buttons halfway through sliding in.
     topBar.enabled: browsing && !tutorial.speaking
     topBar.opacity: topBar.enabled ? 1 : 0
+    // Paused, the pause button grows into a wider "Continue" and the menu names itself.
     barContent: [
         Plate {
-            visible: !quiz.available
+            visible: !quiz.available && !scene.pause._pause
             phrase: "Arvore/Titulo"
         },
         RewardButton {
             objectName: "quizButton"
-            visible: quiz.available
-            enabled: !handler.locked && !quiz.uploading
+            visible: quiz.available && !scene.pause._pause
+            enabled: !guide.locked && !quiz.uploading
             phrase: quiz.uploading ? "Arvore/Quiz/Enviando" : "Arvore/Quiz/Botao"
             compact: true
             onClicked: quizPopup.shown = true
@@ -40,13 +42,13 @@ ActivityScene {
         glyph: "school"
         onClicked: {
             scene.pause.resume();
-            handler.RewatchTutorial();
+            guide.RewatchTutorial();
         }
     }
 
     TreeLanguage { order: -2 }
     TutorialArvoreHandler {
-        id: handler
+        id: guide
         order: -1
         flowchart: tutorial
         dragScript: pan
@@ -59,7 +61,7 @@ ActivityScene {
         tutorial: tutorial
         cardSize: canvas.cardSize
     }
-    ButtonsArvore { id: buttons }
+    ButtonsArvore { id: relations }
     Drag_Family { id: pan }
     QuizBotao { id: quiz }
     AvisosArvore { id: warnings; flowchart: warningChart }
@@ -75,8 +77,8 @@ ActivityScene {
     TutorialArvore {
         id: tutorial
         arvore: arvore
-        handler: handler
-        panel: panel
+        handler: guide
+        panel: panel.item as PersonPanel
         icons: icons
     }
 
@@ -86,7 +88,7 @@ ActivityScene {
         visible: scene.browsing
         arvore: arvore
         pan: pan
-        handler: handler
+        handler: guide
         familyShown: !scene.pause._pause
     }
     TreeIconBar {
@@ -96,17 +98,20 @@ ActivityScene {
         visible: scene.browsing && !arvore._buttonsVisible
         arvore: arvore
         pan: pan
-        handler: handler
+        handler: guide
         onLeave: scene.go(scene.quitScene)
     }
-    PersonPanel {
+    // Made each time it opens, so that the scene starts sooner.
+    Lazy {
         id: panel
         x: Theme.gap
         y: scene.height - height - Theme.gap
         width: scene.width - 2 * Theme.gap
-        visible: arvore._buttonsVisible
-        buttons: buttons
-        handler: handler
+        active: arvore._buttonsVisible
+        sourceComponent: PersonPanel {
+            buttons: relations
+            handler: guide
+        }
     }
     Lazy {
         anchors.fill: parent
@@ -136,8 +141,8 @@ ActivityScene {
         atTop: scene.browsing
         edgeMargin: 20
         skippable: true
-        onSkipped: handler.clickSkipTutorial()
+        onSkipped: guide.clickSkipTutorial()
     }
-    PointingHand { target: scene.pause._pause || !scene.browsing ? null : handler.indicatorUI }
+    PointingHand { target: scene.pause._pause || !scene.browsing ? null : guide.indicatorUI }
     DialogueBox { flowchart: warningChart }
 }

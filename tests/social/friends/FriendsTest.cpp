@@ -1,6 +1,7 @@
 #include "core/accounts/FirebaseAccountsHandler.h"
 #include "core/save/GeneralGameManager.h"
 #include "engine/Reachability.h"
+#include "engine/text/Phrases.h"
 #include "platform/Preferences.h"
 #include "social/friends/FriendDocuments.h"
 #include "social/friends/messages/EnviarMensagem.h"
@@ -74,9 +75,9 @@ protected:
         return task.result();
     }
 
-    void expectLegible() {
+    void expectLegible(const char* screen = "") {
         driver().wait(1);
-        EXPECT_THAT(legibilityProblems(driver()), testing::IsEmpty());
+        EXPECT_THAT(legibilityProblems(driver()), testing::IsEmpty()) << screen;
     }
 };
 
@@ -119,6 +120,45 @@ TEST_P(Cafeteria, ANewPlayerFollowsTheTutorialToAFriendWhoThenCollectsTheSticker
     tapWhenReady("enviarMsgBtn", 20);
     EXPECT_EQ(playerSave().carteira.saldo, 1);
     EXPECT_FALSE(driver().find("message_0"));
+}
+
+TEST_P(Cafeteria, EveryPopupIsLegibleInBothLanguages) {
+    makeFriends();
+    join("Caio");
+    for (const Language language : {Language::Portuguese, Language::English}) {
+        service<Phrases>().setLanguage(language);
+        visitAs("Caio");
+        tapWhenReady("listButton");
+        expectLegible("no friends");
+
+        visitAs("Bia");
+        expectLegible("profile");
+        tapWhenReady("menuButton");
+        expectLegible("menu");
+        tapWhenReady("btnCiencia");
+        expectLegible("science");
+        // Back to the menu, then out of it.
+        driver().key(Qt::Key_Escape);
+        driver().key(Qt::Key_Escape);
+        tapWhenReady("menuButton");
+        tapWhenReady("excluirBtn");
+        expectLegible("deletion");
+        driver().key(Qt::Key_Escape);
+        tapWhenReady("listButton");
+        expectLegible("friends");
+        tapWhenReady("enviarMsgBtn");
+        for (const char* page : {"stickerPage_0", "stickerPage_1", "stickerPage_2"}) {
+            tapWhenReady(page);
+            expectLegible(page);
+        }
+        tapWhenReady("cancelStickerButton");
+        tapWhenReady("detailsButton");
+        expectLegible("details");
+        EXPECT_TRUE(driver().showsText(phrase("Cafeteria/Remover")));
+        tapWhenReady("removeFriendButton");
+        expectLegible("removal");
+        tapWhenReady("removeFriendNo");
+    }
 }
 
 TEST_P(Cafeteria, BadNamesAndCodesAreRefusedAndAStoredCodeIsKept) {

@@ -6,11 +6,13 @@
 #include "core/accounts/FirebaseAccountsHandler.h"
 #include "engine/text/Phrases.h"
 #include "platform/Files.h"
+#include "platform/Preferences.h"
 #include "platform/headless/Headless.h"
 #include "social/tree/ArvoreClass.h"
 #include "social/tree/save/ArvoreSaveManager.h"
 #include "social/tree/save/TreePhotos.h"
 #include "support/CloudTest.h"
+#include "support/driver/Legibility.h"
 
 namespace solvira {
 namespace {
@@ -39,6 +41,8 @@ protected:
         taps({field});
         driver().type(text);
     }
+
+    void expectLegible(const char* screen) { EXPECT_THAT(legibilityProblems(driver()), testing::IsEmpty()) << screen; }
 };
 
 TEST_F(TreeScene, TheTutorialLeadsThroughTheFirstTreeAndSurvivesBackingOut) {
@@ -108,6 +112,51 @@ TEST_F(TreeScene, TheQuizUploadsTenItemsAndOpensTheGame) {
     const Task<RealtimeValue> quiz = cloud().realtime().get("quiz/" + id);
     settle();
     EXPECT_EQ(quiz.result().value().value["dados"].toArray().size(), 10);
+}
+
+TEST_F(TreeScene, EveryFormAndPopupIsLegibleInBothLanguages) {
+    FirebaseAccountsHandler::instance().toggle(SocialNetwork::FACEBOOK);
+    submitSocialLogin();
+    settle();
+    for (const Language language : {Language::Portuguese, Language::English}) {
+        service<Phrases>().setLanguage(language);
+        service<Preferences>().setInt("firstTimeArvore", 0);
+        open({});
+        expectLegible("player form");
+        fill("nameField", "Maria Eduarda Fernandes");
+        fill("dateField", "25031950");
+        taps({"confirmButton"});
+        expectLegible("health");
+        taps({"confirmButton"});
+        expectLegible("the player alone");
+
+        taps({"person_0", "paisButton"});
+        expectLegible("creation form");
+        taps({"confirmButton"});
+        expectLegible("a refused name");
+        taps({"SayDialogButton"});
+        fill("nameField", "José");
+        taps({"confirmButton", "person_1"});
+        expectLegible("panel");
+        taps({"editButton", "removeButton"});
+        expectLegible("removal");
+        EXPECT_TRUE(driver().showsText(phrase("Arvore/Ficha/RemoverCerteza")));
+        taps({"removePopupNo"});
+        expectLegible("edit form");
+        taps({"backButton", "quizButton"});
+        expectLegible("quiz");
+        taps({"quizPopupNo", "pauseButton"});
+        expectLegible("pause");
+        taps({"resumeButton", "helpButton"});
+        expectLegible("help");
+
+        // The back key closes the help and does not pause.
+        driver().wait(1);
+        driver().key(Qt::Key_Escape);
+        driver().wait(1);
+        EXPECT_TRUE(driver().canTap("pauseButton"));
+        EXPECT_FALSE(driver().canTap("resumeButton"));
+    }
 }
 
 TEST_F(TreeScene, ALargeFamilyIsDraggedZoomedAndCentred) {

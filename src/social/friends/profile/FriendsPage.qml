@@ -6,15 +6,13 @@ import Solvira.Friends
 import Solvira.Training
 import Solvira.Ui
 
-// The unread stickers and the friends. A friend's card opens to its two buttons.
+// The unread stickers, then a card for each friend with its two buttons.
 Page {
     id: page
 
     required property ListaAmigo list
     required property ListaMensagem inbox
     required property EnviarMensagem sender
-    // The code of the friend whose card is open.
-    property string expanded
 
     signal detailsWanted(var friend)
 
@@ -51,25 +49,27 @@ Page {
         Repeater {
             model: page.list.amigos
 
-            ColumnLayout {
+            Card {
                 id: card
 
                 required property var modelData
                 required property int index
-                readonly property bool open: page.expanded === modelData.code || page.list.qntdMeusAmigos === 1
 
-                spacing: Theme.gapSmall
+                objectName: "friendCard_" + index
+                spacing: Theme.gap
 
-                ChoiceButton {
-                    objectName: "friend_" + card.index
-                    text: card.modelData.name || card.modelData.code
-                    picture: "friends/art/cup"
-                    horizontal: true
-                    selected: card.open
-                    onClicked: page.expanded = card.open ? "" : card.modelData.code
+                RowLayout {
+                    spacing: Theme.gap
+
+                    Emblem { picture: "friends/art/cup"; size: Theme.touchSize }
+                    ColumnLayout {
+                        spacing: 0
+
+                        HeadingText { text: card.modelData.name || card.modelData.code }
+                        CaptionText { text: Tr.text("Cafeteria/Codigo").arg(card.modelData.code); color: Theme.inkSoft }
+                    }
                 }
                 RowLayout {
-                    visible: card.open
                     spacing: Theme.gapSmall
 
                     PrimaryButton {
@@ -80,10 +80,11 @@ Page {
                         compact: true
                         onClicked: page.sender.AbrirContainerSticker(card.modelData.name, card.modelData.code)
                     }
-                    IconButton {
+                    SecondaryButton {
                         objectName: "detailsButton"
+                        Layout.fillWidth: false
                         phrase: "Cafeteria/Detalhes"
-                        glyph: "more_horiz"
+                        compact: true
                         onClicked: page.detailsWanted(card.modelData)
                     }
                 }

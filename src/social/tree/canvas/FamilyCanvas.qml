@@ -12,10 +12,11 @@ Item {
     required property TutorialArvoreHandler handler
     property alias familyShown: family.visible
     readonly property alias familyContainer: family
-    readonly property size cardSize: Qt.size(280, 300)
+    // The layout's rows are 2.125 cards apart: this height keeps a name of three lines above the fork below it.
+    readonly property size cardSize: Qt.size(280, 402)
     readonly property int branchWidth: 22
     // The lines start this far below a card's middle, so that they end at the stems of the children's apples.
-    readonly property int branchDrop: 44
+    readonly property int branchDrop: 80
     // In coarse steps, since every new one draws the apples anew.
     readonly property real resolution: pan.zoom > 1.5 ? 2.4 : pan.zoom > 1 ? 1.44 : pan.zoom > 0.55 ? 1 : 0.5
 

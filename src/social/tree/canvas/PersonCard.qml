@@ -29,7 +29,8 @@ ButtonBase {
     }
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: card.height - 56
+        // Over the foot of the apple.
+        y: card.height / 2 + 94
         width: Math.max(180, name.contentWidth + 28)
         height: name.implicitHeight + 16
         radius: Theme.radiusSmall

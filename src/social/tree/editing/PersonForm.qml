@@ -21,17 +21,6 @@ Item {
     // There is no tree to return to yet.
     signal leave
 
-    function confirm() {
-        if (firstStep)
-            arvore.ChecarNomeData();
-        else if (healthStep)
-            arvore.checarCriar();
-        else if (editing)
-            arvore.editarPessoa();
-        else
-            arvore.criarNovaPessoa();
-    }
-
     onKindChanged: view.scrollToTop()
 
     Page {
@@ -41,7 +30,7 @@ Item {
             objectName: "confirmButton"
             phrase: form.firstStep ? "Acoes/Continuar" : "Acoes/Salvar"
             glyph: form.firstStep ? "arrow_forward" : "check"
-            onClicked: form.confirm()
+            onClicked: form.arvore.confirmar()
         }
 
         ScrollView {

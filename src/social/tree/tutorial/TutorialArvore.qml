@@ -8,6 +8,7 @@ Flowchart {
 
     required property ArvoreClass arvore
     required property TutorialArvoreHandler handler
+    // Null while it is closed.
     required property PersonPanel panel
     required property TreeIconBar icons
     readonly property bool browsing: arvore.form === ArvoreClass.NoForm
