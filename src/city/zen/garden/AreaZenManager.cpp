@@ -41,6 +41,7 @@ void AreaZenManager::LoadData() {
     AtualizarRecursos();
 
     showSlots();
+    if (slots_.size() < 4) logError("Erro: A limpesa da casa nao pode ser concluida!");
     // Whatever stands in a slot is owned, even if the save had lost its record.
     for (const DecoracaoAreaZen* shown : slots_) {
         const DecoracoesAtuais& state = shown->decoracaoAtual();

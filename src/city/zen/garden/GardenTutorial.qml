@@ -92,7 +92,8 @@ Item {
     InputBlocker { id: admiring; visible: false }
     Spotlight { target: chart.speaking ? chart.target : null; padding: 8; blocking: script.bgTut3 }
     PointingHand { target: script.bgTut3 ? tutorial.firstSlot : null }
-    DialogueBox { flowchart: chart; atTop: script.dialogAtTop; edgeMargin: atTop ? Theme.margin : 210; skippable: true; onSkipped: script.PularTutorial() }
+    // Clear of the top bar when at the top, and of the counters when at the bottom, so that the way back stays in reach.
+    DialogueBox { flowchart: chart; atTop: script.dialogAtTop; edgeMargin: atTop ? 220 : 210; skippable: true; onSkipped: script.PularTutorial() }
     GiftScreen {
         shown: gift.showGift
         titlePhrase: "AreaZen/Presente/BoasVindas"

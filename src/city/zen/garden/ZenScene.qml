@@ -47,10 +47,11 @@ AppScene {
         width: 1080
         height: 2400
 
+        // As tall as the screen, so that the rows of the picture that no screen shows are never drawn.
         Picture {
             anchors.centerIn: parent
             width: root.width
-            height: Math.max(root.height, ground.height)
+            height: root.height
             source: manager.fundo
             fillMode: Picture.Crop
         }
