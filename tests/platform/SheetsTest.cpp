@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -91,6 +93,27 @@ TEST_F(SheetsTest, TheGalleryLeadsThroughPagesAndFoldersToAPicture) {
     pick();
     for (const char* name : {"galleryUp", "galleryNext", "galleryTile_0", "galleryTile_0"}) tapWhenReady(name);
     EXPECT_EQ(answers, QStringList({"", picture}));
+}
+
+TEST_F(SheetsTest, TheGalleryShowsNoPipeOrDeviceAndStaysUnderItsTop) {
+    launch();
+    const QString album = folder.filePath("album");
+    QDir().mkpath(album + "/inner");
+    const QString picture = album + "/foto.png";
+    savePng(driver().screenshot(), picture);
+    // Opening either for a thumbnail would wait for ever.
+    ASSERT_EQ(mkfifo(QFile::encodeName(album + "/cano.png").constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/stdout", album + "/saida.png"));
+
+    GallerySheet sheet(album + "/inner", album);
+    EXPECT_TRUE(sheet.hasParent);
+    sheet.goUp();
+    EXPECT_FALSE(sheet.hasParent);
+    QStringList shown;
+    for (const QVariant& tile : sheet.get_tiles()) shown << tile.toMap()["name"].toString();
+    EXPECT_EQ(shown, QStringList({"foto.png", "inner"}));
+    sheet.goUp();
+    EXPECT_EQ(sheet.get_folderName(), "album");
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ private:
 
 class HeadlessPicker : public QObject, public InAppGallery {
 public:
-    HeadlessPicker(Headless& outside, QString folder) : InAppGallery(std::move(folder)), outside_(outside) {}
+    // Kept inside its folder, so that what a run sees does not depend on the rest of the machine.
+    HeadlessPicker(Headless& outside, const QString& folder) : InAppGallery(folder, folder), outside_(outside) {}
 
     void pick(const QString& title, QObject* context, Answer answer) override {
         if (outside_.picturesToPick.isEmpty()) return InAppGallery::pick(title, context, std::move(answer));

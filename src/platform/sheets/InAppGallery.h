@@ -22,7 +22,10 @@ class GallerySheet : public solvira::Sheet {
     STATE(int, pageCount)
 
 public:
-    explicit GallerySheet(const QString& folder) { enter(folder); }
+    /// Opens at `folder`; with a `top`, never goes above it.
+    explicit GallerySheet(const QString& folder, const QString& top = {}) : top_(QDir::cleanPath(top)) {
+        enter(folder);
+    }
 
     QString view() const override { return "GalleryView"; }
     const QString& chosenPath() const { return chosenPath_; }
@@ -35,6 +38,7 @@ public:
 private:
     void enter(const QString& path);
 
+    const QString top_;
     QDir folder_;
     QFileInfoList entries_;
     QString chosenPath_;
@@ -43,13 +47,16 @@ private:
 /// A gallery of our own: the toolkit's file dialog has tiny text and shows no pictures.
 class InAppGallery : public PicturePicker {
 public:
-    explicit InAppGallery(QString picturesFolder) : picturesFolder_(std::move(picturesFolder)) {}
+    /// With a `top`, the gallery never goes above that folder.
+    explicit InAppGallery(QString picturesFolder, QString top = {})
+        : picturesFolder_(std::move(picturesFolder)), top_(std::move(top)) {}
 
     /// The gallery has its own translated title.
     void pick(const QString& title, QObject* context, Answer answer) override;
 
 private:
     QString picturesFolder_;
+    QString top_;
     QPointer<Sheet> sheet_;
 };
 
