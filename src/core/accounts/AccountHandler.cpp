@@ -21,6 +21,7 @@ QString AccountHandler::GetErrorMessage(AuthError errorCode) {
         case AuthError::EmailAlreadyInUse: return phrase("Conta/Erro/EmailEmUso");
         case AuthError::InvalidEmail: return phrase("Conta/Erro/EmailInvalido");
         case AuthError::WrongPassword: return phrase("Conta/Erro/SenhaIncorreta");
+        case AuthError::UserNotFound: return phrase("Conta/Erro/ContaNaoExiste");
         case AuthError::WeakPassword: return phrase("Conta/Erro/SenhaFraca");
         case AuthError::MissingEmail: return phrase("Conta/Erro/EmailEmBranco");
         case AuthError::MissingPassword: return phrase("Conta/Erro/SenhaEmBranco");
