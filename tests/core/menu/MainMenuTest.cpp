@@ -106,7 +106,7 @@ TEST_F(MainMenu, AWrongPasswordOrAnUnknownEmailIsShown) {
 
     fill("emailField", ".br");
     tapAndSettle("emailSubmit");
-    EXPECT_TRUE(driver().showsText("Não há conta com esse email"));
+    EXPECT_TRUE(driver().showsText("Não há conta com este email"));
 }
 
 TEST_F(MainMenu, ASocialSignInShowsItsMessageInTheReloadedMenu) {
