@@ -52,7 +52,9 @@ void AccountHandler::login() {
         .then(this, [this](const Result<CloudUser>& result) {
             if (!succeeded("SignInWithEmailAndPasswordAsync", result)) return;
             logInfo("User signed in successfully: " + describe(result.value()));
-            if (reloadsScene) FirebaseAccountsHandler::instance().endLogin();
+            // The reload that follows takes the form away, so the player is told where the sign-in went.
+            const SignInFeedbackMessage signedIn{phrase("Conta/Entrou"), true};
+            if (reloadsScene) FirebaseAccountsHandler::instance().endLogin(signedIn);
         });
 }
 
