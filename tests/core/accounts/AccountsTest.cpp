@@ -112,6 +112,26 @@ TEST_F(Accounts, ASignInDeepInTheOptionsIsConfirmedInView) {
     }));
 }
 
+TEST_F(Accounts, AnAnswerThatFoundNoPanelIsNotShownLaterElsewhere) {
+    signIn();
+    cloud().auth().signOut();
+    scenes().add("Cafe", testFile("core/scenes/SignInOnce.qml"));
+    driver().loadScene("Cafe");
+    settle();
+    driver().tap("emailLoginBtn");
+    driver().tap("emailField");
+    driver().type(kEmail);
+    driver().key(Qt::Key_Return);
+    driver().type(kPassword);
+    driver().key(Qt::Key_Return);
+    settle();
+    ASSERT_TRUE(accounts().user());
+    scenes().add("Home", testFile("core/scenes/LongOptions.qml"));
+    driver().loadScene("Home");
+    settle();
+    EXPECT_FALSE(driver().showsText("Pronto, você entrou na sua conta!"));
+}
+
 TEST_F(Accounts, StartUpFinishesWithoutACloud) {
     options.prepare = [] { cloud().faults().failing[CloudRequest::DependencyCheck] = CloudError::Code::Internal; };
     useDevice("phone");
