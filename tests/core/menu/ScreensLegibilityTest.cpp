@@ -58,6 +58,9 @@ TEST_P(CoreScreens, EveryStateIsLegible) {
     look("options");
     tapAndLook("languageDropdown", "language choice");
     tapAndLook("languageDropdownCancel", "options again");
+    driver().scrollTo("quitAppButton");
+    tapAndLook("quitAppButton", "question before closing");
+    tapAndLook("quitAppPopupNo", "options after the question");
 
     open("Ajuda", "Faq");
     look("help");
