@@ -31,28 +31,27 @@ ModalPopup {
             font.bold: view.sheet.outcome !== ShareSheet.Nothing
             text: Tr.text(view.outcomePhrases[view.sheet.outcome]).replace("{0}", view.sheet.folderName)
         },
-        RowLayout {
-            visible: view.sheet.hasPicture
-            spacing: 24
-
-            SecondaryButton {
-                objectName: "shareCopyPicture"
-                Layout.preferredWidth: 1
-                phrase: "Dispositivo/Compartilhar/CopiarImagem"
-                onClicked: view.sheet.copyPicture()
-            }
-            SecondaryButton {
-                objectName: "shareSave"
-                Layout.preferredWidth: 1
-                phrase: "Dispositivo/Compartilhar/SalvarImagem"
-                onClicked: view.sheet.save()
-            }
-        },
         PrimaryButton {
             objectName: "shareCopyText"
             glyph: "content_copy"
             phrase: "Dispositivo/Compartilhar/CopiarTexto"
             onClicked: view.sheet.copyText()
+        },
+        SecondaryButton {
+            objectName: "shareCopyPicture"
+            visible: view.sheet.hasPicture
+            compact: true
+            glyph: "photo_library"
+            phrase: "Dispositivo/Compartilhar/CopiarImagem"
+            onClicked: view.sheet.copyPicture()
+        },
+        SecondaryButton {
+            objectName: "shareSave"
+            visible: view.sheet.hasPicture
+            compact: true
+            glyph: "file_download"
+            phrase: "Dispositivo/Compartilhar/SalvarImagem"
+            onClicked: view.sheet.save()
         },
         SecondaryButton {
             objectName: "shareClose"

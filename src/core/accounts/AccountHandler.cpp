@@ -21,6 +21,7 @@ QString AccountHandler::GetErrorMessage(AuthError errorCode) {
         case AuthError::EmailAlreadyInUse: return phrase("Conta/Erro/EmailEmUso");
         case AuthError::InvalidEmail: return phrase("Conta/Erro/EmailInvalido");
         case AuthError::WrongPassword: return phrase("Conta/Erro/SenhaIncorreta");
+        case AuthError::UserNotFound: return phrase("Conta/Erro/ContaNaoExiste");
         case AuthError::WeakPassword: return phrase("Conta/Erro/SenhaFraca");
         case AuthError::MissingEmail: return phrase("Conta/Erro/EmailEmBranco");
         case AuthError::MissingPassword: return phrase("Conta/Erro/SenhaEmBranco");
@@ -51,7 +52,9 @@ void AccountHandler::login() {
         .then(this, [this](const Result<CloudUser>& result) {
             if (!succeeded("SignInWithEmailAndPasswordAsync", result)) return;
             logInfo("User signed in successfully: " + describe(result.value()));
-            if (reloadsScene) FirebaseAccountsHandler::instance().endLogin();
+            // The reload that follows takes the form away, so the player is told where the sign-in went.
+            const SignInFeedbackMessage signedIn{phrase("Conta/Entrou"), true};
+            if (reloadsScene) FirebaseAccountsHandler::instance().endLogin(signedIn);
         });
 }
 

@@ -15,6 +15,7 @@ ColumnLayout {
     property alias reloadsScene: account.reloadsScene
     readonly property alias account: account
     readonly property alias flowchart: messages
+    readonly property alias noticeShown: notice.visible
 
     Layout.fillWidth: true
     spacing: 24

@@ -5,6 +5,9 @@ import Solvira.Ui
 
 // The accounts part of the options. A sign-in made here loads the scene again.
 ColumnLayout {
+    readonly property alias noticeShown: panel.noticeShown
+    readonly property bool formShown: !panel.account.menuButtons
+
     spacing: 24
 
     HeadingText { phrase: "Conta/Titulo" }

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/flowchart/Flowchart.h"
+#include "engine/stage/Scenes.h"
 
 namespace solvira {
 
@@ -118,6 +119,8 @@ void FirebaseAccountsHandler::setFlowchart(Flowchart* flowchart) {
 void FirebaseAccountsHandler::onLateUpdate() {
     // The reload that follows a sign-in would wipe a message shown before it.
     if (!message_ || GeneralGameManager::instance().isReloadingScene()) return;
+    // Only the scene reloaded after the sign-in shows it: a later one would show it out of place.
+    if (scenes().activeName() != messageScene_) return message_.reset();
     if (flowchart_ && flowchart_->isRunning()) std::exchange(message_, std::nullopt)->showIn(flowchart_);
 }
 

@@ -95,6 +95,8 @@ private:
 
     QPointer<Flowchart> flowchart_;
     std::optional<SignInFeedbackMessage> message_;
+    /// The scene, reloaded after the sign-in, whose account panel is to show `message_`.
+    QString messageScene_;
     QString rawNonce_;
     QString userId_;
     bool initialized_ = false;

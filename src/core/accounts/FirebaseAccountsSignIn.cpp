@@ -7,6 +7,7 @@
 #include "core/localization/ZorvelaText.h"
 #include "core/save/GeneralGameManager.h"
 #include "engine/Log.h"
+#include "engine/stage/Scenes.h"
 #include "engine/text/Phrases.h"
 #include "platform/Preferences.h"
 #include "platform/SecureStorage.h"
@@ -54,6 +55,7 @@ bool FirebaseAccountsHandler::startLogin() {
 void FirebaseAccountsHandler::endLogin(std::optional<SignInFeedbackMessage> feedback) {
     authenticating_ = false;
     message_ = std::move(feedback);
+    messageScene_ = scenes().activeName();
     // Linking changes the networks without changing the user.
     noteAccount();
     OnLoginEnds();

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Solvira.Core
-import Solvira.Ui
 
 // The social networks' buttons and the e-mail button.
 ColumnLayout {

@@ -18,27 +18,10 @@ TapArea {
     onClicked: handler.toggleStatus()
 
     SocialButtonHandler { id: handler }
-    Picture {
-        anchors.fill: parent
-        source: handler.socialBackground
-        fillMode: Picture.Stretch
-    }
-    RowLayout {
-        anchors.fill: parent
-        anchors.leftMargin: 28
-        anchors.rightMargin: Theme.gapSmall
-        anchors.bottomMargin: 8
-        spacing: 20
-
-        Picture {
-            Layout.preferredWidth: 80
-            Layout.preferredHeight: 80
-            source: handler.socialLogo
-        }
-        CaptionText {
-            text: button.label
-            color: handler.network === SocialNetwork.GOOGLE ? "black" : Theme.card
-            font.bold: true
-        }
+    SocialFace {
+        background: handler.socialBackground
+        logo: handler.socialLogo
+        label: button.label
+        darkText: handler.network === SocialNetwork.GOOGLE
     }
 }

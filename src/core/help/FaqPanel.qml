@@ -36,9 +36,8 @@ Page {
             Card {
                 objectName: "faqNothingFound"
                 visible: searchBar.nothingFound
-                color: Theme.rewardSoft
 
-                BodyText { phrase: "Ajuda/NadaEncontrado" }
+                EmptyState { phrase: "Ajuda/NadaEncontrado" }
             }
             Repeater {
                 model: menuHelp.categorias
@@ -67,7 +66,7 @@ Page {
                             resposta: modelData.resposta
                             possuiBotao: modelData.possuiBotao
                             onButtonClicked: menuHelp.ReverTutorialHub()
-                            
+
                             // Brings an opened answer into view, once the list has made room for it.
                             Timer { interval: 50; running: question.aberto; onTriggered: list.reveal(question) }
                         }

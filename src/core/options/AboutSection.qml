@@ -29,7 +29,11 @@ Card {
             id: question
             objectName: "quitAppPopup"
             parent: shown ? ItemTree.sceneOf(section) : null
+            picture: "core/art/goodbye"
+            titlePhrase: "Opcoes/FecharAppTitulo"
             phrase: "Opcoes/FecharAppPergunta"
+            acceptPhrase: "Opcoes/FecharAppSim"
+            rejectPhrase: "Opcoes/FecharAppNao"
             onAccepted: functions.quitGame()
             onDismissed: shown = false
         }

@@ -13,6 +13,7 @@ Page {
     titlePhrase: "Opcoes/Titulo"
 
     ScrollView {
+        id: scroll
         anchors.fill: parent
 
         SoundSection {}
@@ -23,7 +24,19 @@ Page {
             spacing: Theme.gap
         }
         Card {
-            AccountsSection { Layout.fillWidth: true }
+            id: accountCard
+
+            // The e-mail form, and what a sign-in made here has to say after the scene's reload, are brought into
+            // view as the card makes room for them.
+            onHeightChanged: if (accounts.formShown || accounts.noticeShown) revealAccount.restart()
+
+            AccountsSection {
+                id: accounts
+                Layout.fillWidth: true
+                onFormShownChanged: if (formShown) revealAccount.restart()
+                onNoticeShownChanged: if (noticeShown) revealAccount.restart()
+            }
+            Timer { id: revealAccount; interval: 50; onTriggered: scroll.reveal(accountCard) }
         }
         AboutSection {}
     }

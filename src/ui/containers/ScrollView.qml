@@ -26,7 +26,11 @@ Item {
 
     function reveal(item: Item) {
         const top = item.mapToItem(flick.contentItem, 0, 0).y - bleed;
-        glideTo(Math.min(top, Math.max(flick.contentY, top + item.height + 2 * bleed - flick.height)));
+        const bottom = top + item.height + 2 * bleed;
+        let position = Math.max(flick.contentY, bottom - flick.height);
+        // Where more follows, the cue keeps its strip at the bottom.
+        if (range - position > Theme.gap) position = Math.max(flick.contentY, bottom - flick.height + cueHeight);
+        glideTo(Math.min(top, position));
     }
 
     function glideTo(position: real) {

@@ -17,7 +17,7 @@ T.TextField {
     property bool revealed: false
     readonly property int boxHeight: 160
     readonly property real above: label ? caption.implicitHeight + 12 : 0
-    readonly property real below: error ? complaint.implicitHeight + 12 : 0
+    readonly property real below: error ? complaint.height + 12 : 0
 
     signal edited
 

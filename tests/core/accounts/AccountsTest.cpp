@@ -91,6 +91,47 @@ TEST_F(Accounts, AnEmailSignInFromTheOptionsReloadsTheSceneOnTheRestoredSave) {
     EXPECT_FALSE(accounts().user());
 }
 
+TEST_F(Accounts, ASignInDeepInTheOptionsIsConfirmedInView) {
+    signIn();
+    cloud().auth().signOut();
+    scenes().add("Home", testFile("core/scenes/LongOptions.qml"));
+    driver().loadScene("Home");
+    settle();
+    driver().scrollTo("emailLoginBtn");
+    driver().tap("emailLoginBtn");
+    driver().tap("emailField");
+    driver().type(kEmail);
+    driver().key(Qt::Key_Return);
+    driver().type(kPassword);
+    driver().key(Qt::Key_Return);
+    settle();
+    driver().wait(1);  // the list glides to the message
+    const std::vector<ScreenItem> shown = driver().items();
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const ScreenItem& item) {
+        return item.reachable && item.text == "Pronto, você entrou na sua conta!";
+    }));
+}
+
+TEST_F(Accounts, AnAnswerThatFoundNoPanelIsNotShownLaterElsewhere) {
+    signIn();
+    cloud().auth().signOut();
+    scenes().add("Cafe", testFile("core/scenes/SignInOnce.qml"));
+    driver().loadScene("Cafe");
+    settle();
+    driver().tap("emailLoginBtn");
+    driver().tap("emailField");
+    driver().type(kEmail);
+    driver().key(Qt::Key_Return);
+    driver().type(kPassword);
+    driver().key(Qt::Key_Return);
+    settle();
+    ASSERT_TRUE(accounts().user());
+    scenes().add("Home", testFile("core/scenes/LongOptions.qml"));
+    driver().loadScene("Home");
+    settle();
+    EXPECT_FALSE(driver().showsText("Pronto, você entrou na sua conta!"));
+}
+
 TEST_F(Accounts, StartUpFinishesWithoutACloud) {
     options.prepare = [] { cloud().faults().failing[CloudRequest::DependencyCheck] = CloudError::Code::Internal; };
     useDevice("phone");

@@ -94,7 +94,7 @@ TEST_F(MainMenu, SignUpByEmailExplainsEachMistake) {
     awaitScene("Home");
 }
 
-TEST_F(MainMenu, AWrongPasswordIsShown) {
+TEST_F(MainMenu, AWrongPasswordOrAnUnknownEmailIsShown) {
     signIn();
     cloud().auth().signOut();
     openMenu();
@@ -103,6 +103,10 @@ TEST_F(MainMenu, AWrongPasswordIsShown) {
     fill("passwordField", "margarida");
     tapAndSettle("emailSubmit");
     EXPECT_TRUE(driver().showsText("Senha incorreta"));
+
+    fill("emailField", ".br");
+    tapAndSettle("emailSubmit");
+    EXPECT_TRUE(driver().showsText("Não há conta com este email"));
 }
 
 TEST_F(MainMenu, ASocialSignInShowsItsMessageInTheReloadedMenu) {

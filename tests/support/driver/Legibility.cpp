@@ -23,13 +23,14 @@ QString labelOf(const ScreenItem& item) {
         .arg(qRound(item.area.y()));
 }
 
-/// What scrolls or is panned may lie outside the canvas; it is cut to the view that holds it.
-const QQuickItem* viewAround(const QQuickItem& item) {
-    const QQuickItem* above = item.parentItem();
+/// What scrolls or is panned may lie outside the canvas; it is cut to every view that holds it.
+QRectF cutToViews(const QQuickItem& item, QRectF area) {
     const QQuickItem* canvas = &service<Stage>().canvas();
-    while (above && above != canvas && !above->clip() && !above->inherits("QQuickFlickable"))
-        above = above->parentItem();
-    return above == canvas ? nullptr : above;
+    for (const QQuickItem* above = item.parentItem(); above && above != canvas; above = above->parentItem()) {
+        if (above->clip() || above->inherits("QQuickFlickable"))
+            area &= above->mapRectToItem(canvas, above->boundingRect());
+    }
+    return area;
 }
 
 /// Where a text's letters are, which may be much less than its item.
@@ -42,8 +43,7 @@ QRectF inkOf(const ScreenItem& text) {
     const QRectF local(QPointF((item.width() - ink.width()) * across, (item.height() - ink.height()) * down), ink);
     const double leading = text.pixelSize * kLeadingShare;
     const QRectF letters = item.mapRectToItem(&service<Stage>().canvas(), local.adjusted(0, leading, 0, -leading));
-    const QQuickItem* view = viewAround(item);
-    return view ? letters & view->mapRectToItem(&service<Stage>().canvas(), view->boundingRect()) : letters;
+    return cutToViews(item, letters);
 }
 
 bool leavesCanvas(const QRectF& area) {

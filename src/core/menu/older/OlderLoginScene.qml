@@ -25,14 +25,20 @@ AppScene {
                 spacing: 24
 
                 SocialButton { objectName: "googleLogin"; network: SocialNetwork.GOOGLE }
-                SecondaryButton {
+                TapArea {
+                    id: facebookButton
                     objectName: "facebookLoginBtn"
-                    Layout.preferredWidth: 400
-                    Layout.preferredHeight: 168
-                    text: facebook.textFB
-                    picture: "Social/logo_FACEBOOK"
-                    compact: true
+                    Layout.fillWidth: true
+                    implicitWidth: 400
+                    implicitHeight: 168
+                    label: facebook.textFB
                     onClicked: facebook.facebookLogin()
+
+                    SocialFace {
+                        background: "Social/background_FACEBOOK"
+                        logo: "Social/logo_FACEBOOK"
+                        label: facebookButton.label
+                    }
                 }
             }
             EmailButton { account: panel.account }
