@@ -15,6 +15,8 @@ struct NotificationChannel {
     QString description;
     int importance = 3;  ///< From 1 (least) to 5 (urgent).
     bool enabled = true;
+
+    bool operator==(const NotificationChannel&) const = default;
 };
 
 struct Notification {

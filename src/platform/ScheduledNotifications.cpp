@@ -43,6 +43,8 @@ ScheduledNotifications::ScheduledNotifications(QString path)
 }
 
 void ScheduledNotifications::registerChannel(const NotificationChannel& channel) {
+    // Every visit to the hub registers its channels again; an unchanged one is not written anew.
+    if (std::ranges::find(channels_, channel) != channels_.end()) return;
     std::erase_if(channels_, [&](const NotificationChannel& known) { return known.id == channel.id; });
     channels_.push_back(channel);
     store();

@@ -9,6 +9,12 @@ Scene {
 
     Rectangle { anchors.fill: parent; color: "white" }
     Picture { objectName: "swatch"; source: "../solvira-tests/engine/swatch"; width: 400; tint: "#00ff00"; recolor: ({ "#ff0000": "#0000ff" }) }
+    Item {
+        objectName: "drawer"
+        x: 600
+        visible: false
+        Picture { source: "../solvira-tests/engine/swatch"; width: 400; tint: "#00ff00" }
+    }
 
     BackHandler { onBack: scene.heard += "scene " }
     Button { objectName: "open"; y: 400; width: 400; height: 200; text: "Open"; onClicked: sheet.visible = true }

@@ -37,6 +37,12 @@ TEST_F(Canvas, ATallWindowGainsHeightAndPicturesAreColouredAndSharp) {
     EXPECT_EQ(shot.pixelColor(100, 50), QColor("#0000ff"));
 }
 
+TEST_F(Canvas, APictureInAHiddenParentIsDrawnWhenItShows) {
+    EXPECT_EQ(driver().screenshot().pixelColor(349, 25), QColor("white"));
+    scenes().activeItem()->findChild<QQuickItem*>("drawer")->setVisible(true);
+    EXPECT_EQ(driver().screenshot().pixelColor(349, 25), QColor("#00ff00"));
+}
+
 TEST_F(Canvas, MissingContentIsReported) {
     qobject_cast<Picture*>(driver().find("swatch"))->source = "nowhere/art/nothing";
     EXPECT_EQ(phrase("No/Such/Key"), "No/Such/Key");

@@ -17,6 +17,10 @@ Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
         connect(this, change, this, &QQuickItem::update);
     }
     connect(&service<Stage>(), &Stage::canvasResized, this, &QQuickItem::update);
+    // A hidden picture is drawn once it shows.
+    connect(this, &QQuickItem::visibleChanged, this, [this] {
+        if (isVisible()) update();
+    });
 }
 
 void Picture::componentComplete() {
@@ -56,6 +60,8 @@ QRectF Picture::drawnArea() const {
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
+    // Hidden items are painted too; a popup's or a closed page's pictures wait until they show.
+    if (!isVisible()) return oldNode;
     std::unique_ptr<QSGImageNode> node(static_cast<QSGImageNode*>(oldNode));
     if (naturalSize_.isEmpty() || size().isEmpty()) return nullptr;
 

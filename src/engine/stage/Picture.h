@@ -9,7 +9,8 @@
 namespace solvira {
 
 /// An SVG from data/, drawn at the screen's own resolution. Its implicit size is the file's; give only a width or only
-/// a height and the other follows. Every new size is drawn anew, so animate `scale` rather than the size.
+/// a height and the other follows. Every new size is drawn anew, so animate `scale` rather than the size. A hidden
+/// picture is drawn when it first shows.
 class Picture : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT

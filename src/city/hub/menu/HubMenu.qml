@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Solvira.Core
@@ -30,11 +31,22 @@ Item {
 
     anchors.fill: parent
 
+    // The tiled floor comes in equal pieces, so that one drawing of a piece serves them all.
+    Column {
+        y: 560
+        clip: true
+        width: parent.width
+        height: parent.height - y
+
+        Repeater {
+            model: Math.max(0, Math.ceil((menu.height - 560) / 360))
+
+            Picture { width: menu.width; height: 360; source: "hub/art/azulejos" }
+        }
+    }
     Picture {
-        anchors.fill: parent
+        width: parent.width
         source: "hub/art/veranda"
-        fillMode: Picture.Crop
-        alignY: 0
     }
     ScrollView {
         id: scrollHub
