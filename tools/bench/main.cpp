@@ -116,6 +116,32 @@ void tapAbout() {
     QTest::mouseClick(&service<Stage>().window(), Qt::LeftButton, {}, canvas.mapToScene(area.center()).toPoint());
 }
 
+/// Taps the control of that name, if the screen shows it.
+bool tapNamed(const QString& name) {
+    QQuickItem& canvas = service<Stage>().canvas();
+    for (const ScreenItem& item : Screen(canvas).items()) {
+        if (item.name != name || !item.enabled || !item.reachable) continue;
+        QTest::mouseClick(&service<Stage>().window(), Qt::LeftButton, {},
+                          canvas.mapToScene(item.area.center()).toPoint());
+        return true;
+    }
+    return false;
+}
+
+/// The store opens from the planning of its list, as for a player: opened alone it has nothing to buy.
+void openGame(Meter& meter, const GameInfo& game) {
+    if (game.jogo != Jogo::Mercado) {
+        open(meter, game.sceneOfLevel(kLastLevel));
+        return;
+    }
+    // Its one-time tip on reordering the list would cover the way to the store.
+    service<Preferences>().setInt("mercado_primeiravez", 0);
+    open(meter, "ReorganizarLista_Mercado");
+    Meter::run(1);
+    if (!tapNamed("goToStoreButton")) std::fprintf(stderr, "The market's planning shows no way to the store\n");
+    for (int wait = 0; wait < 50 && scenes().activeName() != "Mercadov2"; ++wait) Meter::run(0.1);
+}
+
 void measureGames(Meter& meter) {
     QElapsedTimer timer;
     std::vector<double> steps;
@@ -123,7 +149,7 @@ void measureGames(Meter& meter) {
     const Subscription end = world().frameEnded.subscribe([&] { steps.push_back(Meter::millisecondsOf(timer)); });
     for (const GameInfo& game : allGames()) {
         service<Preferences>().setInt(game.levelKey(), game.storedLevel(kLastLevel));
-        open(meter, game.jogo == Jogo::Mercado ? "Mercadov2" : game.sceneOfLevel(kLastLevel));
+        openGame(meter, game);
         Meter::run(1);
         steps.clear();
         meter.frames.clear();

@@ -3,7 +3,8 @@ import Solvira.Engine
 import Solvira.Kittens
 import Solvira.Ui
 
-// The first description that a newcomer meets, so the guide explains it. She never stands in the way of the buttons.
+// The first description that a newcomer meets, so the guide explains it. She never stands in the way of the buttons,
+// and leaves the picture free once she has been read.
 DescriptionScene {
     id: scene
 
@@ -18,6 +19,9 @@ DescriptionScene {
             Wait { seconds: 3 }
             Call { onRun: tour.placeIndicador(true) }
             Call { onRun: tour.DesativarTutorialSelecao() }
+            // Her words give way to the picture; the hand stays on the button.
+            Wait { seconds: 6 }
+            Hush {}
         }
         Block {
             message: "pular"
