@@ -44,9 +44,9 @@ const QString kBackKey = "<back key>";
 /// do in this run's time. Each is played by its own feature's tests.
 constexpr const char* kOpenedByFinishingAnActivity[] = {
     "FotoRA",               // the photo at the end of a guided exercise or of a game's level
-    "Mercadov2",            // the market itself, once the shopping list is put in order
-    "AreaZen_Hub",          // offered when the backyard garden has grown enough
-    "AreaZen_FestaJunina",  // opens from the garden hub
+    "Mercadov2",            // the market itself, once the shopping list is in order or its time is up
+    "AreaZen_Hub",          // offered when enough of the backyard garden is decorated
+    "AreaZen_FestaJunina",  // opens from the garden hub while the June festival runs
 };
 
 /// A control that leaves a screen or closes what lies on it; in a game, the pause menu's way to the level list.
