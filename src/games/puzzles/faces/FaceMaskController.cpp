@@ -50,9 +50,17 @@ void FaceMaskController::commit() {
 }
 
 void FaceMaskController::InstantRevealByTime() {
+    if (closedCells_.isEmpty()) {
+        logInfo("No more cells to reveal!");
+        return;
+    }
     const int chunks = cellsPerReveal(table<RostosLevelsSO>(), manager->currentLevel());
-    logInfo(closedCells_.isEmpty() ? "No more cells to reveal!" : QString("Chunks to reveal: %1").arg(chunks));
-    for (int opened = 0; opened < chunks; ++opened) RevealRandomCell();
+    logInfo(QString("Chunks to reveal: %1").arg(chunks));
+    for (int opened = 0; opened < chunks; ++opened) {
+        // The reports count only the reveals that opened their whole share.
+        if (closedCells_.isEmpty()) return;
+        RevealRandomCell();
+    }
     manager->EventoAnalyticsCompraReveal();
 }
 
