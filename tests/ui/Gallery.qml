@@ -25,6 +25,7 @@ Scene {
     }
 
     Page {
+        id: page
         objectName: "page"
         title: "Galeria"
         onBack: gallery.backs++
@@ -154,7 +155,7 @@ Scene {
     }
     Spotlight { objectName: "spotlight"; target: tutorial.target; blocking: true }
     PointingHand { target: tutorial.target }
-    DialogueBox { flowchart: tutorial; skippable: true; onSkipped: tutorial.stopAllBlocks() }
+    DialogueBox { flowchart: tutorial; passage: page.backButton; skippable: true; onSkipped: tutorial.stopAllBlocks() }
     Burst { id: confetti; anchors.fill: parent; kind: Burst.Confetti }
     Toast { id: toast }
     ConfirmPopup {

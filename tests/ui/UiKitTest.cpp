@@ -170,6 +170,16 @@ TEST_F(UiKit, TheDialogueBlocksOnlyWhileItWaitsAndTheSpotlightLetsItsTargetThrou
     EXPECT_EQ(reported("clicks").toInt(), 1);
 }
 
+TEST_F(UiKit, AWaitingDialogueLeavesTheWayBackInReachButNothingElse) {
+    component<Flowchart>().say({.text = "Bem-vindo à galeria."});
+    driver().wait(0.5);
+    driver().tap(centreOf("play"));
+    EXPECT_EQ(reported("clicks").toInt(), 0);
+    driver().tap(centreOf("backButton"));
+    EXPECT_EQ(reported("backs").toInt(), 1);
+    EXPECT_TRUE(component<Flowchart>().waitsForTap) << "the line is still waiting";
+}
+
 TEST_F(UiKit, TheHandFollowsItsTargetAndLeavesWithIt) {
     component<Flowchart>().say({.text = "Aqui!", .target = driver().find("gift")});
     driver().find("buttons")->property("flickable").value<QObject*>()->setProperty("contentY", 200);

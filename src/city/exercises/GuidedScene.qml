@@ -98,6 +98,7 @@ AppScene {
     }
     DialogueBox {
         flowchart: tutorial
+        passage: page.backButton
         atTop: true
         edgeMargin: 220
         skippable: waiting
@@ -108,6 +109,8 @@ AppScene {
     HelpOverlay { id: helpOverlay; script: help }
     PauseMenu {
         script: pause
+        titlePhrase: "Pausa/EmPausa"
+        quitPhrase: "Exercicios/Sair"
         onRestart: functions.reiniciarFase()
         onQuit: root.go("Seleciona_Exercicios")
     }

@@ -101,6 +101,7 @@ AppScene {
     Rectangle { anchors.fill: parent; visible: daylight.noite; color: Theme.ink; opacity: 0.22 }
 
     TopBar {
+        id: bar
         titlePhrase: "Cidade/" + root.here.name + "/Nome"
         plated: true
         onBack: root.go("Home")
@@ -174,7 +175,7 @@ AppScene {
         }
     }
 
-    DialogueBox { flowchart: tours; atTop: tour.painelNavegacao; edgeMargin: atTop ? 200 : Theme.margin; skippable: true; onSkipped: tours.skip() }
+    DialogueBox { flowchart: tours; passage: bar.backButton; atTop: tour.painelNavegacao; edgeMargin: atTop ? 200 : Theme.margin; skippable: true; onSkipped: tours.skip() }
     PointingHand { target: [tours.target, kittens.door, right, challenge][tour.indicador] }
     PointingHand { target: tour.indicador === CidadeTutorial.AtArrows ? left : null }
     OfflineNotice { id: offline }

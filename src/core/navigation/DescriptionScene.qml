@@ -10,10 +10,12 @@ AppScene {
 
     readonly property alias description: description
     readonly property alias playButton: play
+    readonly property alias backButton: page.backButton
     readonly property color accent: Theme[description.accent]
 
     DescricaoJogos { id: description }
     Page {
+        id: page
         titlePhrase: description.superiorSafeArea ? description.title : ""
         canGoBack: description.superiorSafeArea
         onBack: root.navigation.ChanceSceneBack()
@@ -42,9 +44,16 @@ AppScene {
             anchors.topMargin: description.superiorSafeArea ? 0 : Theme.buttonHeight
 
             Picture {
+                id: picture
+
+                // The height left once the words have theirs.
+                readonly property real room: view.height - words.implicitHeight - view.spacing - 2 * view.bleed
+
                 Layout.fillWidth: true
                 // The picture gives way to the words before anything has to scroll.
-                Layout.preferredHeight: Math.max(320, Math.min(view.width * 2 / 3, view.height - words.implicitHeight - view.spacing - 2 * view.bleed))
+                Layout.preferredHeight: Math.max(320, Math.min(view.width * 2 / 3, room))
+                // On a tall screen, what is left over goes evenly above and below, not all above the buttons.
+                Layout.topMargin: Math.max(0, (room - Layout.preferredHeight) / 2)
                 source: description.picture
             }
             Card {

@@ -27,6 +27,7 @@ Item {
     CafeteriaTutorial { id: steps; flowchartTutorial: guide; listaAmigos: list; held: area.box.notice !== "" }
 
     Page {
+        id: cafe
         visible: !list.open
         titlePhrase: "Cafeteria/Titulo"
         background: "friends/art/cafeteria"
@@ -53,7 +54,7 @@ Item {
             ProfileCards { id: cards; profile: profile }
         }
     }
-    FriendsPage { visible: list.open; list: list; inbox: inbox; sender: sender; onDetailsWanted: friend => details.show(friend) }
+    FriendsPage { id: friendsPage; visible: list.open; list: list; inbox: inbox; sender: sender; onDetailsWanted: friend => details.show(friend) }
 
     DetalhesAmigos { id: details; list: list }
     StickerPicker {
@@ -81,6 +82,7 @@ Item {
     Spotlight { target: guide.target }
     DialogueBox {
         flowchart: guide
+        passage: list.open ? friendsPage.backButton : cafe.backButton
         atTop: guide.target !== null && guide.target !== cards.codeCard
         // Below the top bar, which stays in view.
         edgeMargin: atTop ? 220 : Theme.margin

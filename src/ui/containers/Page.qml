@@ -13,6 +13,7 @@ Item {
     property alias titlePhrase: bar.titlePhrase
     property alias title: bar.title
     property alias canGoBack: bar.canGoBack
+    readonly property alias backButton: bar.backButton
     property string background
     property real padding: Theme.margin
 

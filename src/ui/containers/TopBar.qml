@@ -15,6 +15,7 @@ Item {
     property string backGlyph: "arrow_back"
     property string backName: "backButton"
     property bool plated: false
+    readonly property alias backButton: backButton
 
     readonly property int edge: 24
     readonly property real leftRoom: Theme.margin + (canGoBack ? backButton.width + edge : 0)

@@ -12,6 +12,8 @@ Item {
     property bool atTop: false
     property real edgeMargin: Theme.margin
     property bool skippable: false
+    // A control that stays in reach while the box waits for a tap, such as the top bar's way back.
+    property Item passage
     readonly property bool waiting: flowchart !== null && flowchart.waitsForTap
     readonly property string text: !flowchart ? "" : flowchart.phrase ? Tr.text(flowchart.phrase) : flowchart.text
 
@@ -21,7 +23,17 @@ Item {
     z: Theme.dialogueZ
     visible: flowchart !== null && flowchart.speaking
 
-    InputBlocker { visible: box.waiting }
+    ItemTracker { id: passageArea; target: box.passage; space: box }
+    ShadeWithHole {
+        id: blockedArea
+        anchors.fill: parent
+        visible: false
+        hole: passageArea.showing && box.passage.enabled ? passageArea.area : Qt.rect(0, 0, 0, 0)
+    }
+    InputBlocker {
+        visible: box.waiting
+        containmentMask: blockedArea
+    }
     Lazy {
         x: Theme.gap
         y: box.atTop ? box.edgeMargin : box.height - height - box.edgeMargin

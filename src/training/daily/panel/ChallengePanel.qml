@@ -48,6 +48,8 @@ Item {
             titlePhrase: "Desafios/Titulo"
             onBack: if (tutorial.backBtn) view.closeAnim()
 
+            Binding { target: page.backButton; property: "enabled"; value: tutorial.backBtn }
+
             ScrollView {
                 id: scroll
                 anchors.fill: parent
@@ -130,6 +132,7 @@ Item {
         Spotlight { target: guide.speaking ? guide.target : null },
         DialogueBox {
             flowchart: guide
+            passage: page.backButton
             atTop: guide.target !== challenges
             skippable: true
             onSkipped: tutorial.jumpTutorial()
