@@ -29,6 +29,8 @@ ActivityScene {
     effects: ["core/sound/popup", "core/sound/back"]
     helpPhrases: ["Casa/Ajuda/Andar", "Casa/Ajuda/Objetos", "Casa/Ajuda/Personagem"]
     canRestart: false
+    pauseTitlePhrase: "Pausa/EmPausa"
+    quitPhrase: "Casa/Sair"
     pause._stopWorking: busy
     barContent: Plate { phrase: room.titlePhrase; pixelSize: Theme.headingSize }
 

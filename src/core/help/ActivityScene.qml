@@ -20,6 +20,8 @@ AppScene {
     property alias canQuit: menu.canQuit
     property alias pauseButtons: menu.extraButtons
     property alias quitPhrase: menu.quitPhrase
+    // The pause menu's heading; games keep the default.
+    property alias pauseTitlePhrase: menu.titlePhrase
     // Where the pause menu's way out leads.
     property string quitScene: "Home"
 

@@ -17,6 +17,7 @@ ActivityScene {
     helpPhrases: ["Arvore/Ajuda/Tocar", "Arvore/Ajuda/Editar", "Arvore/Ajuda/Arrastar"]
     helpPicture: "tree/art/family"
     canRestart: false
+    pauseTitlePhrase: "Pausa/EmPausa"
     quitPhrase: "Arvore/Sair"
     // Not hidden, which would stop its buttons halfway through sliding in.
     topBar.enabled: browsing && !tutorial.speaking

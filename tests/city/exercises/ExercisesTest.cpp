@@ -80,6 +80,8 @@ TEST_F(Exercises, ThePauseAndTheHelpHoldTheMovementAndLeavingPaysNothing) {
     }
     driver().key(Qt::Key_Escape);
     driver().wait(1);
+    EXPECT_TRUE(driver().showsText("Em pausa"));
+    EXPECT_TRUE(driver().showsText("Sair do exercício"));
     tapAndAwaitScene("quitButton");
     EXPECT_EQ(coins(), before);
     EXPECT_EQ(service<Time>().scale(), 1);

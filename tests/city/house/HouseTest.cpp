@@ -20,6 +20,8 @@ protected:
         driver().wait(3);
         EXPECT_LT(QLineF(component<Waypoint_2>().position, {1.6, -5.4}).length(), 0.11);
         driver().tap("pauseButton");
+        driver().wait(0.5);
+        EXPECT_TRUE(driver().showsText("Sair da casa"));
         tapWhenReady("resumeButton");
     }
 };
