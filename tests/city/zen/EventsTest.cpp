@@ -4,6 +4,7 @@
 #include "cloud/embedded/EmbeddedCloud.h"
 #include "engine/Clock.h"
 #include "engine/Reachability.h"
+#include "engine/text/Phrases.h"
 #include "support/FacesBot.h"
 
 namespace solvira {
@@ -63,13 +64,18 @@ TEST_F(ZenEventTest, TheHubFollowsAnEventFromComingToPast) {
 
     setDay(6, 1);
     openHub();
-    EXPECT_TRUE(driver().showsText("começa no dia 10/6"));
+    EXPECT_TRUE(driver().showsText("começa no dia 10 de junho."));
     EXPECT_FALSE(driver().find("openEvent"));
     EXPECT_FALSE(driver().find("pastEvent0"));
 
     setDay(6, 20);
     openHub();
     EXPECT_TRUE(driver().showsText("Festa Junina 2027"));
+    EXPECT_TRUE(driver().showsText("De 10 de junho até a véspera de 5 de julho."));
+    service<Phrases>().setLanguage(Language::English);
+    driver().frame();
+    EXPECT_TRUE(driver().showsText("From 10 June until the day before 5 July."));
+    service<Phrases>().setLanguage(Language::Portuguese);
     tapThrough({"openEvent", "slot2", "decoration0", "zenConfirm", "backButton"});
     awaitScene("AreaZen_Hub");
     EXPECT_EQ(stockOf(AreaZenRecurso::Milho), 0);
