@@ -34,6 +34,16 @@ Item {
             }
         ]
 
+        // Over the whole screen but behind the cards, the top bar and the buttons.
+        Burst {
+            x: -parent.x
+            y: -parent.y
+            width: view.width
+            height: view.height
+            visible: !view.screen.firstRun
+            kind: Burst.Confetti
+            Component.onCompleted: play()
+        }
         ScrollView {
             anchors.fill: parent
 
@@ -88,11 +98,5 @@ Item {
                 maximum: view.screen.historyMaximum
             }
         }
-    }
-    Burst {
-        anchors.fill: parent
-        visible: !view.screen.firstRun
-        kind: Burst.Confetti
-        Component.onCompleted: play()
     }
 }
