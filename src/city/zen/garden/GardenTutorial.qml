@@ -10,6 +10,8 @@ Item {
     property ZenSlot firstSlot
     property Item resources
     property bool menuOpen
+    // The top bar's way back, left in reach while a line waits.
+    property Item passage
     readonly property alias script: script
     readonly property alias speaking: chart.speaking
 
@@ -93,7 +95,7 @@ Item {
     Spotlight { target: chart.speaking ? chart.target : null; padding: 8; blocking: script.bgTut3 }
     PointingHand { target: script.bgTut3 ? tutorial.firstSlot : null }
     // Clear of the top bar when at the top, and of the counters when at the bottom, so that the way back stays in reach.
-    DialogueBox { flowchart: chart; atTop: script.dialogAtTop; edgeMargin: atTop ? 220 : 210; skippable: true; onSkipped: script.PularTutorial() }
+    DialogueBox { flowchart: chart; passage: tutorial.passage; atTop: script.dialogAtTop; edgeMargin: atTop ? 220 : 210; skippable: true; onSkipped: script.PularTutorial() }
     GiftScreen {
         shown: gift.showGift
         titlePhrase: "AreaZen/Presente/BoasVindas"

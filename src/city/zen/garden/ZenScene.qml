@@ -138,6 +138,7 @@ AppScene {
             firstSlot: slots.first
             resources: counters
             menuOpen: menus.anyShown
+            passage: bar.backButton
         }
     }
 }
