@@ -33,6 +33,7 @@ DescriptionScene {
     }
     DialogueBox {
         flowchart: flowchart
+        passage: scene.backButton
         atTop: true
         edgeMargin: 240
         skippable: true
