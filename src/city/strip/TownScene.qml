@@ -5,7 +5,6 @@ import Solvira.Avatar
 import Solvira.Core
 import Solvira.Engine
 import Solvira.Strip
-import Solvira.Training
 import Solvira.Ui
 
 AppScene {
