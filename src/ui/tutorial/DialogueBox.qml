@@ -24,10 +24,9 @@ Item {
     visible: flowchart !== null && flowchart.speaking
 
     ItemTracker { id: passageArea; target: box.passage; space: box }
-    ShadeWithHole {
+    HoleMask {
         id: blockedArea
-        anchors.fill: parent
-        visible: false
+        area: Qt.rect(0, 0, box.width, box.height)
         hole: passageArea.showing && box.passage.enabled ? passageArea.area : Qt.rect(0, 0, 0, 0)
     }
     InputBlocker {
