@@ -90,6 +90,8 @@ void GeneralGameManager::saveSoon() {
 }
 
 Routine GeneralGameManager::saveAfterFrame() {
+    // Two frames: the new scene has then been drawn, whether the loop draws or steps first.
+    co_await nextFrame();
     co_await nextFrame();
     pendingSave_ = {};
     saveData();

@@ -33,7 +33,7 @@ public:
     /// Writes the save when a record has changed, and uploads it where that is safe. A `specialVersion` forces the
     /// write and is stored in place of the app's version.
     void saveData(const QString& specialVersion = {});
-    /// Saves as `saveData` does, after the next frame: a scene being opened is drawn first.
+    /// Saves as `saveData` does, a frame or two later: a scene being opened is drawn first.
     void saveSoon();
     /// Saves what is unsaved, reads the device's copy again, then the signed-in player's cloud copy.
     void loadData();
