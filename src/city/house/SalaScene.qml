@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Solvira.Engine
 import Solvira.House
@@ -91,13 +92,18 @@ RoomScene {
 
     OfflineNotice { id: offline }
     Toast { shown: door.estado === MoveKeyItem.Refused; phrase: "Casa/PortaFechada" }
-    ConfirmPopup {
-        objectName: "marketQuestion"
-        shown: room.zones.menuConfirma
-        picture: "training/art/game-mercado"
-        titlePhrase: "Casa/IrMercado"
-        phrase: "Casa/IrMercadoTexto"
-        onAccepted: room.zones.irMercado()
-        onDismissed: room.zones.ficarCasa()
+    Lazy {
+        anchors.fill: parent
+        z: Theme.popupZ
+        active: room.zones.menuConfirma
+        sourceComponent: ConfirmPopup {
+            objectName: "marketQuestion"
+            shown: true
+            picture: "training/art/game-mercado"
+            titlePhrase: "Casa/IrMercado"
+            phrase: "Casa/IrMercadoTexto"
+            onAccepted: room.zones.irMercado()
+            onDismissed: room.zones.ficarCasa()
+        }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Solvira.Core
@@ -15,24 +16,28 @@ Item {
     z: Theme.popupZ
 
     AvaliarAppPopup { id: script }
-    ModalPopup {
-        objectName: "ratePopup"
-        shown: root.shown
-        titlePhrase: "Avaliar/Titulo"
-        onDismissed: script.dismiss()
-        buttons: [
-            PrimaryButton { objectName: "rateButton"; phrase: "Avaliar/Botao"; glyph: "star"; onClicked: script.AvaliarApp() },
-            SecondaryButton { objectName: "rateLaterButton"; phrase: "Acoes/AgoraNao"; onClicked: script.dismiss() }
-        ]
+    Lazy {
+        anchors.fill: parent
+        active: root.shown
+        sourceComponent: ModalPopup {
+            objectName: "ratePopup"
+            shown: true
+            titlePhrase: "Avaliar/Titulo"
+            onDismissed: script.dismiss()
+            buttons: [
+                PrimaryButton { objectName: "rateButton"; phrase: "Avaliar/Botao"; glyph: "star"; onClicked: script.AvaliarApp() },
+                SecondaryButton { objectName: "rateLaterButton"; phrase: "Acoes/AgoraNao"; onClicked: script.dismiss() }
+            ]
 
-        Picture {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 400
-            source: "core/art/rate"
-        }
-        BodyText {
-            phrase: "Avaliar/Texto"
-            centered: true
+            Picture {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 400
+                source: "core/art/rate"
+            }
+            BodyText {
+                phrase: "Avaliar/Texto"
+                centered: true
+            }
         }
     }
 }

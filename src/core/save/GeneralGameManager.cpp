@@ -64,7 +64,7 @@ void GeneralGameManager::sceneChanged() {
     if (!loginReload_.isRunning()) reloadingScene_ = false;
     if (!loadedData) return loadData();
     EventsHandler::instance().saveData();
-    saveData();
+    saveSoon();
 }
 
 void GeneralGameManager::sceneChangedLogin() {
@@ -83,6 +83,18 @@ Routine GeneralGameManager::LoggedInLoadData() {
     if (scene == "Home") service<Preferences>().setInt("IniciarHubOpcoes", 1);
     loginReload_ = {};
     scenes().load(scene);
+}
+
+void GeneralGameManager::saveSoon() {
+    if (!pendingSave_.isRunning()) pendingSave_ = startRoutine(saveAfterFrame());
+}
+
+Routine GeneralGameManager::saveAfterFrame() {
+    // Two frames: the new scene has then been drawn, whether the loop draws or steps first.
+    co_await nextFrame();
+    co_await nextFrame();
+    pendingSave_ = {};
+    saveData();
 }
 
 void GeneralGameManager::saveData(const QString& specialVersion) {

@@ -33,6 +33,8 @@ public:
     /// Writes the save when a record has changed, and uploads it where that is safe. A `specialVersion` forces the
     /// write and is stored in place of the app's version.
     void saveData(const QString& specialVersion = {});
+    /// Saves as `saveData` does, a frame or two later: a scene being opened is drawn first.
+    void saveSoon();
     /// Saves what is unsaved, reads the device's copy again, then the signed-in player's cloud copy.
     void loadData();
     /// Replaces the device's save, in the file and in memory, with a new one. The cloud copy is not touched.
@@ -49,6 +51,7 @@ private:
     void sceneChanged();
     void sceneChangedLogin();
     Routine LoggedInLoadData();
+    Routine saveAfterFrame();
 
     void use(const GamesWrapper& save);
     bool hasUnsavedChanges() const;
@@ -69,6 +72,7 @@ private:
     QString reconciledUser_;
     RoutineHandle cloudLoad_;
     RoutineHandle loginReload_;
+    RoutineHandle pendingSave_;
     bool inited_ = false;
     bool reloadingScene_ = false;
 };

@@ -11,6 +11,7 @@ ActivityScene {
 
     readonly property alias controller: arvore
     readonly property bool browsing: arvore.form === ArvoreClass.NoForm
+    property bool askingQuiz: false
 
     music: "tree/sound/album"
     effects: ["core/sound/popup", "core/sound/back", "tree/sound/added", "tree/sound/removed"]
@@ -34,7 +35,7 @@ ActivityScene {
             enabled: !guide.locked && !quiz.uploading
             phrase: quiz.uploading ? "Arvore/Quiz/Enviando" : "Arvore/Quiz/Botao"
             compact: true
-            onClicked: quizPopup.shown = true
+            onClicked: scene.askingQuiz = true
         }
     ]
     pauseButtons: SecondaryButton {
@@ -123,17 +124,22 @@ ActivityScene {
         }
     }
 
-    ConfirmPopup {
-        id: quizPopup
-        objectName: "quizPopup"
-        titlePhrase: "Arvore/Quiz/Botao"
-        phrase: "Arvore/Quiz/Aviso"
-        acceptPhrase: "Arvore/Quiz/Enviar"
-        rejectPhrase: "Acoes/AgoraNao"
-        onDismissed: shown = false
-        onAccepted: {
-            shown = false;
-            quiz.openQuiz();
+    Lazy {
+        anchors.fill: parent
+        z: Theme.popupZ
+        active: scene.askingQuiz
+        sourceComponent: ConfirmPopup {
+            objectName: "quizPopup"
+            shown: true
+            titlePhrase: "Arvore/Quiz/Botao"
+            phrase: "Arvore/Quiz/Aviso"
+            acceptPhrase: "Arvore/Quiz/Enviar"
+            rejectPhrase: "Acoes/AgoraNao"
+            onDismissed: scene.askingQuiz = false
+            onAccepted: {
+                scene.askingQuiz = false;
+                quiz.openQuiz();
+            }
         }
     }
     DialogueBox {

@@ -58,7 +58,7 @@ void DesafioDiarioManager::runDayLogic(const std::vector<ChallengeType>& desafio
     if (newDay || isOnBoarding) {
         startNewDay(lastSet && lastSet->date() == now.date().addDays(-1));
         daySlots = set.draw({desafioManual, isOnBoarding, FirstRun::running() != nullptr});
-        GeneralGameManager::instance().saveData();
+        GeneralGameManager::instance().saveSoon();
     } else {
         daySlots = set.reload();
     }

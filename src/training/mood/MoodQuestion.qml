@@ -62,11 +62,15 @@ Item {
             MoodToggle {}
         }
     }
-    MessagePopup {
-        objectName: "moodMessage"
-        shown: arousal.popupMessage
-        picture: arousal.messagePicture
-        text: arousal.mensagemTxt
-        onDismissed: arousal.FecharPopup()
+    Lazy {
+        anchors.fill: parent
+        active: arousal.popupMessage
+        sourceComponent: MessagePopup {
+            objectName: "moodMessage"
+            shown: true
+            picture: arousal.messagePicture
+            text: arousal.mensagemTxt
+            onDismissed: arousal.FecharPopup()
+        }
     }
 }

@@ -71,6 +71,8 @@ TEST_F(SaveOnDevice, TheCipherReportsFailuresAsText) {
 TEST_F(SaveOnDevice, ASceneChangeAndQuittingSave) {
     playerSave().onboarding.politica = true;
     showTestScene("core/save/Empty.qml");
+    // The write waits until the new scene has been drawn.
+    driver().wait(0.1);
     EXPECT_TRUE(stored().onboarding.politica);
 
     playerSave().carteira.AddSaldo(3);
