@@ -158,8 +158,17 @@ TEST_F(UiKit, RowsAreReorderedByMouseAndTouch) {
 }
 
 TEST_F(UiKit, TheDialogueBlocksOnlyWhileItWaitsAndTheSpotlightLetsItsTargetThrough) {
+    const auto lightness = [](const QImage& shot) {
+        double sum = 0;
+        for (int y = 0; y < shot.height(); y += 8) {
+            for (int x = 0; x < shot.width(); x += 8) sum += shot.pixelColor(x, y).lightnessF();
+        }
+        return sum;
+    };
+    const double unshaded = lightness(driver().screenshot());
     component<Flowchart>().say({.text = "Toque em Jogar.", .target = driver().find("play")});
     driver().wait(0.5);
+    EXPECT_LT(lightness(driver().screenshot()), unshaded * 0.9) << "the spotlight's shade is drawn";
     driver().tap(centreOf("play"));
     EXPECT_EQ(reported("clicks").toInt(), 0);
 

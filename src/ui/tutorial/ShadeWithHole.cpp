@@ -10,6 +10,13 @@ ShadeWithHole::ShadeWithHole(QQuickItem* parent) : QQuickPaintedItem(parent) {
          {&ShadeWithHole::colorChanged, &ShadeWithHole::holeChanged, &ShadeWithHole::radiusChanged}) {
         connect(this, changed, this, [this] { update(); });
     }
+    connect(this, &QQuickItem::visibleChanged, this, [this] {
+        if (isVisible()) update();
+    });
+}
+
+QSGNode* ShadeWithHole::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) {
+    return isVisible() ? QQuickPaintedItem::updatePaintNode(oldNode, data) : oldNode;
 }
 
 void ShadeWithHole::paint(QPainter* painter) {

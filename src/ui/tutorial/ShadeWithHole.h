@@ -20,6 +20,10 @@ public:
 
     void paint(QPainter* painter) override;
     bool contains(const QPointF& point) const override;
+
+protected:
+    /// A hidden shade is painted once it shows: painting it takes an image as large as the screen.
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
 };
 
 }  // namespace solvira
