@@ -6,6 +6,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Reachability.h"
+#include "engine/text/Phrases.h"
 
 namespace solvira {
 
@@ -16,6 +17,18 @@ QString dayAndMonth(QDate date) {
 }
 
 }  // namespace
+
+QString AreaZenHubManager::spokenDate(const QString& dayAndMonth, const QString& language) const {
+    const QStringList parts = dayAndMonth.split(u'/');
+    bool isNumber = false;
+    const int month = parts.value(1).toInt(&isNumber);
+    if (parts.size() != 2 || !isNumber || month < 1 || month > 12) return dayAndMonth;
+    const Language spoken = languageNamed(language);
+    const QLocale locale(spoken == Language::Portuguese ? "pt_BR" : "en_GB");
+    return service<Phrases>()
+        .text("AreaZen/Hub/Data", spoken)
+        .arg(parts[0], locale.monthName(month, QLocale::LongFormat));
+}
 
 void AreaZenHubManager::onStart() {
     offline = !service<Reachability>().isOnline();

@@ -30,6 +30,10 @@ class AreaZenHubManager : public solvira::Component {
     /// Per past event its `icone`, the phrase of its `nome`, and its `cena`.
     STATE(QVariantList, eventosPassados)
 
+public:
+    /// A "day/month" token as that language says a date: "24 de junho", "24 June". Another text stands for itself.
+    Q_INVOKABLE QString spokenDate(const QString& dayAndMonth, const QString& language) const;
+
 protected:
     void onStart() override;
 

@@ -16,16 +16,6 @@ AppScene {
 
     music: "zen/sound/garden"
 
-    // An event's "day/month" as the reader's language says a date: "24 de junho", "24 June".
-    function spokenDate(dayAndMonth: string): string {
-        const parts = dayAndMonth.split("/");
-        const month = Number(parts[1]);
-        if (parts.length !== 2 || !(month >= 1 && month <= 12))
-            return dayAndMonth;
-        const name = Qt.locale(Tr.language === "Portuguese" ? "pt_BR" : "en_GB").monthName(month - 1, Locale.LongFormat);
-        return Tr.text("AreaZen/Hub/Data").arg(parts[0]).arg(name);
-    }
-
     AreaZenHubManager { id: hub }
     Page {
         titlePhrase: "AreaZen/Titulo"
@@ -46,7 +36,7 @@ AppScene {
                 visible: hub.painelEventoAtual
                 picture: hub.painelEventoAtualIcone
                 title: hub.tituloTexto
-                text: visible ? Tr.text("AreaZen/Hub/EventoAtual").arg(root.spokenDate(hub.localTokens[0])).arg(root.spokenDate(hub.localTokens[1])).arg(hub.localTokens[2]) : ""
+                text: visible ? Tr.text("AreaZen/Hub/EventoAtual").arg(hub.spokenDate(hub.localTokens[0], Tr.language)).arg(hub.spokenDate(hub.localTokens[1], Tr.language)).arg(hub.localTokens[2]) : ""
 
                 RewardButton { objectName: "openEvent"; phrase: "AreaZen/Hub/IrAoEvento"; onClicked: root.go(hub.eventScene) }
             }
@@ -54,7 +44,7 @@ AppScene {
                 visible: hub.painelEventoFuturo
                 picture: hub.painelEventoAtualIcone
                 title: hub.tituloTexto
-                text: visible ? Tr.text("AreaZen/Hub/EventoFuturo").arg(root.spokenDate(hub.localTokens[0])) : ""
+                text: visible ? Tr.text("AreaZen/Hub/EventoFuturo").arg(hub.spokenDate(hub.localTokens[0], Tr.language)) : ""
             }
             Card {
                 visible: hub.eventosPassados.length > 0
