@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include <malloc.h>
+
 #include "app/Wiring.h"
 #include "engine/Clock.h"
 #include "engine/Random.h"
@@ -11,6 +13,16 @@ namespace solvira {
 
 namespace {
 
+constexpr int kLargeBufferBytes = 128 * 1024;
+
+/// Pictures are large and short-lived. By default glibc raises its threshold for mapping a buffer of its own after each
+/// large one is freed, until the pictures of every scene visited stay in the heap for good; a fixed threshold gives
+/// each one back to the system when it goes.
+void returnLargeBuffersToTheSystem() {
+    mallopt(M_MMAP_THRESHOLD, kLargeBufferBytes);
+    mallopt(M_TRIM_THRESHOLD, kLargeBufferBytes);
+}
+
 void provideEngine(const LaunchOptions& options) {
     if (options.seed) App::current().provide(std::make_unique<Random>(*options.seed));
     if (options.clock.isValid()) service<Clock>().set(options.clock);
@@ -20,6 +32,7 @@ void provideEngine(const LaunchOptions& options) {
 }  // namespace
 
 Application::Application(const LaunchOptions& options) {
+    returnLargeBuffersToTheSystem();
     provideEngine(options);
     provideServices(options);
     QQuickWindow& window = service<Stage>().window();

@@ -7,7 +7,7 @@
 namespace solvira {
 
 CameraFeed::CameraFeed(QQuickItem* parent)
-    : QQuickPaintedItem(parent), permissionChanges_(service<Permissions>().changed.subscribe([this] { refresh(); })) {}
+    : ScreenPaintedItem(parent), permissionChanges_(service<Permissions>().changed.subscribe([this] { refresh(); })) {}
 
 void CameraFeed::paint(QPainter* painter) {
     if (frame_.isNull()) return;
@@ -23,12 +23,12 @@ void CameraFeed::paint(QPainter* painter) {
 }
 
 void CameraFeed::componentComplete() {
-    QQuickPaintedItem::componentComplete();
+    ScreenPaintedItem::componentComplete();
     refresh();
 }
 
 void CameraFeed::itemChange(ItemChange change, const ItemChangeData& data) {
-    QQuickPaintedItem::itemChange(change, data);
+    ScreenPaintedItem::itemChange(change, data);
     if (change == ItemSceneChange || change == ItemVisibleHasChanged) refresh();
 }
 

@@ -1,18 +1,18 @@
 #pragma once
 
 #include <QImage>
-#include <QQuickPaintedItem>
 #include <memory>
 
 #include "engine/Event.h"
 #include "engine/State.h"
+#include "engine/stage/ScreenPaintedItem.h"
 #include "platform/FrontCamera.h"
 
 namespace solvira {
 
 /// The front camera's live picture, mirrored and cropped to fill the item. The camera runs only while the item is
 /// visible and the player has allowed it; otherwise nothing is drawn and `status` says why.
-class CameraFeed : public QQuickPaintedItem {
+class CameraFeed : public ScreenPaintedItem {
     Q_OBJECT
     QML_ELEMENT
 
@@ -30,6 +30,7 @@ public:
     void paint(QPainter* painter) override;
 
 protected:
+    bool hasPicture() const override { return !frame_.isNull(); }
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 

@@ -1,8 +1,13 @@
 #include "core/save/FileEncryption.h"
 
-#include <openssl/evp.h>
+// The low-level DES calls are deprecated in OpenSSL 3 but kept for old formats such as this one.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/des.h>
+
+#include <QCryptographicHash>
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -32,26 +37,39 @@ constexpr const char* kFailure = "Wrong Input. ";
 
 enum class Direction { Decipher = 0, Encipher = 1 };
 
-std::optional<QByteArray> transform(const QByteArray& input, const QString& passPhrase, Direction direction) {
-    const QByteArray phrase = passPhrase.toLatin1();
-    std::array<unsigned char, EVP_MAX_MD_SIZE> key{};
-    if (!EVP_Digest(phrase.constData(), static_cast<size_t>(phrase.size()), key.data(), nullptr, EVP_md5(), nullptr))
-        return std::nullopt;
+constexpr int kBlock = 8;
 
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                  EVP_CIPHER_CTX_free);
-    QByteArray output(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
-    auto* out = reinterpret_cast<unsigned char*>(output.data());
-    const auto* in = reinterpret_cast<const unsigned char*>(input.constData());
-    int body = 0;
-    int tail = 0;
-    const bool done = context &&
-                      EVP_CipherInit_ex(context.get(), EVP_des_ede_ecb(), nullptr, key.data(), nullptr,
-                                        static_cast<int>(direction)) &&
-                      EVP_CipherUpdate(context.get(), out, &body, in, static_cast<int>(input.size())) &&
-                      EVP_CipherFinal_ex(context.get(), out + body, &tail);
-    if (!done) return std::nullopt;
-    return output.left(body + tail);
+/// Triple DES with two keys, block by block, with PKCS #7 padding, keyed by the pass phrase's MD5: the format that
+/// every existing save has. It calls the cipher directly, as OpenSSL's generic interface would first load a provider of
+/// every algorithm it has, which costs each start 2 MB and 2 ms for this one old cipher.
+std::optional<QByteArray> transform(const QByteArray& input, const QString& passPhrase, Direction direction) {
+    const QByteArray key = QCryptographicHash::hash(passPhrase.toLatin1(), QCryptographicHash::Md5);
+    std::array<DES_key_schedule, 2> schedules{};
+    for (size_t half = 0; half < schedules.size(); ++half) {
+        DES_cblock part{};
+        std::memcpy(part, key.constData() + half * kBlock, kBlock);
+        DES_set_key_unchecked(&part, &schedules[half]);
+    }
+
+    QByteArray data = input;
+    if (direction == Direction::Encipher) {
+        const int padding = kBlock - data.size() % kBlock;
+        data.append(padding, static_cast<char>(padding));
+    } else if (data.isEmpty() || data.size() % kBlock != 0) {
+        return std::nullopt;
+    }
+    const int mode = direction == Direction::Encipher ? DES_ENCRYPT : DES_DECRYPT;
+    for (qsizetype at = 0; at < data.size(); at += kBlock) {
+        auto* block = reinterpret_cast<DES_cblock*>(data.data() + at);
+        DES_ecb3_encrypt(block, block, &schedules[0], &schedules[1], &schedules[0], mode);
+    }
+    if (direction == Direction::Decipher) {
+        const int padding = static_cast<unsigned char>(data.back());
+        if (padding < 1 || padding > kBlock || !data.endsWith(QByteArray(padding, static_cast<char>(padding))))
+            return std::nullopt;
+        data.chop(padding);
+    }
+    return data;
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ Rectangle {
         anchors.bottomMargin: -drop
         z: -1
         visible: drop > 0
-        radius: corner + drop / 2
+        // A hidden shade drops its rounded corners, which the software renderer keeps as pictures.
+        radius: visible ? corner + drop / 2 : 0
         color: Theme.shadow
     }
 

@@ -12,7 +12,7 @@ constexpr int kTwelveOClock = kFullTurn / 4;
 
 }  // namespace
 
-RingShape::RingShape(QQuickItem* parent) : QQuickPaintedItem(parent) {
+RingShape::RingShape(QQuickItem* parent) : ScreenPaintedItem(parent) {
     setAntialiasing(true);
     for (const auto changed : {&RingShape::filledChanged, &RingShape::thicknessChanged, &RingShape::colorChanged,
                                &RingShape::trackColorChanged}) {

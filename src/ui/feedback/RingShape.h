@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QColor>
-#include <QQuickPaintedItem>
-
 #include "engine/State.h"
+#include "engine/stage/ScreenPaintedItem.h"
 
 namespace solvira {
 
 /// Paints a circular track and, clockwise from the top, the share of it that is `filled` (0 to 1).
-class RingShape : public QQuickPaintedItem {
+class RingShape : public ScreenPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     STATE(double, filled)

@@ -8,7 +8,7 @@
 
 namespace solvira {
 
-Photo::Photo(QQuickItem* parent) : QQuickPaintedItem(parent) {
+Photo::Photo(QQuickItem* parent) : ScreenPaintedItem(parent) {
     setAntialiasing(true);
     connect(this, &Photo::sourceChanged, this, &Photo::loadSource);
     for (const auto changed : {&Photo::imageChanged, &Photo::radiusChanged, &Photo::mirrorChanged}) {
@@ -36,15 +36,20 @@ void Photo::refresh() {
 void Photo::paint(QPainter* painter) {
     if (!ready) return;
     const QImage& original = image->isNull() ? loaded_ : *image;
-    // Scaled beforehand: a brush samples too coarsely to shrink a large photograph well.
-    const QImage filling =
-        original.scaled(qCeil(width()), qCeil(height()), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
-            .mirrored(mirror, false);
+    // Scaled beforehand to the picture's own pixels: a brush samples too coarsely to shrink a large photograph well.
+    const double pixels = std::max(painter->deviceTransform().m11(), 0.01);
+    const QImage filling = original
+                               .scaled(qCeil(width() * pixels), qCeil(height() * pixels),
+                                       Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+                               .mirrored(mirror, false);
+    const QSizeF shown = QSizeF(filling.size()) / pixels;
+    QBrush brush(filling);
+    brush.setTransform(QTransform::fromTranslate((width() - shown.width()) / 2, (height() - shown.height()) / 2)
+                           .scale(1 / pixels, 1 / pixels));
     const double corner = radius < 0 ? std::min(width(), height()) / 2 : *radius;
 
     painter->setPen(Qt::NoPen);
-    painter->setBrush(filling);
-    painter->setBrushOrigin(boundingRect().center() - QRectF(filling.rect()).center());
+    painter->setBrush(brush);
     painter->drawRoundedRect(boundingRect(), corner, corner);
 }
 

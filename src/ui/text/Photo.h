@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QImage>
-#include <QQuickPaintedItem>
-
 #include "engine/State.h"
+#include "engine/stage/ScreenPaintedItem.h"
 
 namespace solvira {
 
 /// A photograph cropped to fill a rounded frame. It shows `image`, or else the file at `source`.
-class Photo : public QQuickPaintedItem {
+class Photo : public ScreenPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     /// A file path or a file URL.
@@ -24,6 +23,9 @@ public:
     explicit Photo(QQuickItem* parent = nullptr);
 
     void paint(QPainter* painter) override;
+
+protected:
+    bool hasPicture() const override { return ready; }
 
 private:
     void loadSource();

@@ -5,18 +5,12 @@
 
 namespace solvira {
 
-ShadeWithHole::ShadeWithHole(QQuickItem* parent) : QQuickPaintedItem(parent) {
+ShadeWithHole::ShadeWithHole(QQuickItem* parent) : ScreenPaintedItem(parent) {
     for (const auto changed :
          {&ShadeWithHole::colorChanged, &ShadeWithHole::holeChanged, &ShadeWithHole::radiusChanged}) {
         connect(this, changed, this, [this] { update(); });
     }
-    connect(this, &QQuickItem::visibleChanged, this, [this] {
-        if (isVisible()) update();
-    });
-}
-
-QSGNode* ShadeWithHole::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) {
-    return isVisible() ? QQuickPaintedItem::updatePaintNode(oldNode, data) : oldNode;
+    connect(this, &QQuickItem::visibleChanged, this, [this] { update(); });
 }
 
 void ShadeWithHole::paint(QPainter* painter) {

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QColor>
-#include <QQuickPaintedItem>
-
 #include "engine/State.h"
+#include "engine/stage/ScreenPaintedItem.h"
 
 namespace solvira {
 
 /// A colour over the whole item but for a rounded hole, which is also left out of hit tests.
-class ShadeWithHole : public QQuickPaintedItem {
+class ShadeWithHole : public ScreenPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     STATE(QColor, color)
@@ -22,8 +21,8 @@ public:
     bool contains(const QPointF& point) const override;
 
 protected:
-    /// A hidden shade is painted once it shows: painting it takes an image as large as the screen.
-    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
+    /// A hidden shade keeps no picture: one is as large as the screen.
+    bool hasPicture() const override { return isVisible(); }
 };
 
 }  // namespace solvira

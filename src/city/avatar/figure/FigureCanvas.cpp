@@ -1,8 +1,6 @@
 #include "city/avatar/figure/FigureCanvas.h"
 
-#include "engine/App.h"
 #include "engine/Content.h"
-#include "engine/stage/Stage.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -15,9 +13,8 @@ constexpr QColor kShadowColor(0x05, 0x0D, 0x4F, 31);
 
 }  // namespace
 
-FigureCanvas::FigureCanvas(QQuickItem* figure) : QQuickPaintedItem(figure) {
+FigureCanvas::FigureCanvas(QQuickItem* figure) : ScreenPaintedItem(figure) {
     setAntialiasing(true);
-    connect(&service<Stage>(), &Stage::canvasResized, this, &QQuickItem::polish);
 }
 
 void FigureCanvas::show(FigureFrame frame) {
@@ -33,10 +30,7 @@ void FigureCanvas::updatePolish() {
         loadedOutfit_ = frame_.outfit;
         figurePainter_ = FigurePainter(loadedOutfit_, contentPath("avatar/art"));
     }
-    // As many pixels as the screen shows, but never fewer than the stage's: a popup may still be growing.
-    const double stageScale = service<Stage>().canvas().scale();
-    const double ownScale = QLineF(mapToScene({0, 0}), mapToScene({0, 1})).length();
-    setTextureSize((size() * std::max(stageScale, ownScale)).toSize());
+    ScreenPaintedItem::updatePolish();
     update();
 }
 

@@ -2,7 +2,7 @@
 
 #include "city/avatar/figure/FigurePainter.h"
 
-#include <QQuickPaintedItem>
+#include "engine/stage/ScreenPaintedItem.h"
 
 namespace solvira {
 
@@ -18,7 +18,7 @@ struct FigureFrame {
 };
 
 /// The surface that an AvatarFigure paints on. It is an item of its own because raised arms reach beyond the figure's.
-class FigureCanvas : public QQuickPaintedItem {
+class FigureCanvas : public ScreenPaintedItem {
 public:
     explicit FigureCanvas(QQuickItem* figure);
 

@@ -5,7 +5,7 @@
 
 namespace solvira {
 
-PixelExit::PixelExit(QQuickItem* parent) : QQuickPaintedItem(parent) {
+PixelExit::PixelExit(QQuickItem* parent) : ScreenPaintedItem(parent) {
     setSmooth(false);
     connect(this, &PixelExit::blockCountChanged, this, &PixelExit::coarsen);
 }
