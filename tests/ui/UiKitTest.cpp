@@ -221,5 +221,28 @@ TEST_F(UiKit, APhotoIsCroppedToACircleAndAMissingFileIsNotShown) {
     EXPECT_FALSE(photo.ready);
 }
 
+TEST_F(UiKit, APaintedItemHasAsManyPixelsAsTheScreenShowsOfIt) {
+    QImage wide(300, 100, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    QPainter(&wide).fillRect(100, 0, 100, 100, Qt::blue);
+    ASSERT_TRUE(wide.save(folder.filePath("wide.png")));
+
+    auto* photo = new Photo(driver().find("gallery"));
+    photo->setZ(1000);
+    photo->setSize({400, 400});
+    photo->radius = 0;
+    photo->source = folder.filePath("wide.png");
+    const QImage shot = driver().screenshot();
+    const double scale = service<Stage>().canvas().scale();
+    ASSERT_LT(scale, 1) << "the window is smaller than the canvas";
+    EXPECT_EQ(photo->textureSize(), (QSizeF(400, 400) * scale).toSize());
+
+    // Cropped to its middle third, and painted across the whole item all the same.
+    for (const QPointF corner : {QPointF(8, 8), QPointF(392, 392)}) {
+        const QPoint pixel = photo->mapToScene(corner).toPoint();
+        EXPECT_EQ(shot.pixelColor(pixel), QColor(Qt::blue)) << corner.x();
+    }
+}
+
 }  // namespace
 }  // namespace solvira
