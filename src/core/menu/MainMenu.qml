@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Solvira.Core
@@ -5,6 +6,10 @@ import Solvira.Engine
 import Solvira.Ui
 
 AppScene {
+    id: root
+
+    property bool privacyShown: false
+
     VersionUpdate { id: version }
     CAMenu { id: menu; versionUpdate: version }
 
@@ -28,7 +33,7 @@ AppScene {
                 Layout.fillWidth: true
                 implicitHeight: Theme.touchSize
                 label: Tr.text("Menu/Privacidade/Titulo")
-                onClicked: privacy.shown = true
+                onClicked: root.privacyShown = true
 
                 ColumnLayout {
                     anchors.fill: parent
@@ -51,24 +56,35 @@ AppScene {
         }
         LoadingPanel { visible: menu.loadingContainer }
     }
-    PrivacyPopup {
-        id: privacy
-        onLinkRequested: menu.OpenPrivacyLink()
-        onDismissed: shown = false
-        onAccepted: {
-            shown = false;
-            menu.AcceptPrivacyPolicy();
+    // The popups are made only while they show.
+    Lazy {
+        anchors.fill: parent
+        z: Theme.popupZ
+        active: root.privacyShown
+        sourceComponent: PrivacyPopup {
+            shown: true
+            onLinkRequested: menu.OpenPrivacyLink()
+            onDismissed: root.privacyShown = false
+            onAccepted: {
+                root.privacyShown = false;
+                menu.AcceptPrivacyPolicy();
+            }
         }
     }
-    ConfirmPopup {
-        objectName: "updateNotice"
-        shown: version.warningObj
-        picture: "menu/art/update"
-        titlePhrase: "Menu/Atualizar/Titulo"
-        phrase: "Menu/Atualizar/Texto"
-        acceptPhrase: "Menu/Atualizar/Botao"
-        rejectPhrase: "Acoes/AgoraNao"
-        onAccepted: version.TaskOnClick()
-        onDismissed: menu.dismissUpdateNotice()
+    Lazy {
+        anchors.fill: parent
+        z: Theme.popupZ
+        active: version.warningObj
+        sourceComponent: ConfirmPopup {
+            objectName: "updateNotice"
+            shown: true
+            picture: "menu/art/update"
+            titlePhrase: "Menu/Atualizar/Titulo"
+            phrase: "Menu/Atualizar/Texto"
+            acceptPhrase: "Menu/Atualizar/Botao"
+            rejectPhrase: "Acoes/AgoraNao"
+            onAccepted: version.TaskOnClick()
+            onDismissed: menu.dismissUpdateNotice()
+        }
     }
 }
