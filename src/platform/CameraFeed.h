@@ -12,7 +12,7 @@ namespace solvira {
 
 /// The front camera's live picture, mirrored and cropped to fill the item. The camera runs only while the item is
 /// visible and the player has allowed it; otherwise nothing is drawn and `status` says why.
-class CameraFeed : public ScreenPaintedItem {
+class CameraFeed : public solvira::ScreenPaintedItem {
     Q_OBJECT
     QML_ELEMENT
 

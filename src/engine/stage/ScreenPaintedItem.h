@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace solvira {
 
@@ -8,6 +9,9 @@ namespace solvira {
 /// each canvas unit: a quarter of the memory and of the painting on a window half the canvas wide. Painting still
 /// happens in the item's own units. While `hasPicture` is false the item keeps no picture at all.
 class ScreenPaintedItem : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ANONYMOUS
+
 public:
     explicit ScreenPaintedItem(QQuickItem* parent = nullptr);
 

@@ -7,7 +7,7 @@
 namespace solvira {
 
 /// Paints a circular track and, clockwise from the top, the share of it that is `filled` (0 to 1).
-class RingShape : public ScreenPaintedItem {
+class RingShape : public solvira::ScreenPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     STATE(double, filled)

@@ -7,7 +7,7 @@
 namespace solvira {
 
 /// A photograph cropped to fill a rounded frame. It shows `image`, or else the file at `source`.
-class Photo : public ScreenPaintedItem {
+class Photo : public solvira::ScreenPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     /// A file path or a file URL.

@@ -7,7 +7,7 @@
 namespace solvira {
 
 /// A colour over the whole item but for a rounded hole, which is also left out of hit tests.
-class ShadeWithHole : public ScreenPaintedItem {
+class ShadeWithHole : public solvira::ScreenPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     STATE(QColor, color)

@@ -18,7 +18,7 @@ struct FigureFrame {
 };
 
 /// The surface that an AvatarFigure paints on. It is an item of its own because raised arms reach beyond the figure's.
-class FigureCanvas : public ScreenPaintedItem {
+class FigureCanvas : public solvira::ScreenPaintedItem {
 public:
     explicit FigureCanvas(QQuickItem* figure);
 

@@ -8,7 +8,7 @@ namespace solvira {
 
 /// Freezes the scene under it and draws it in coarse blocks. Let it fill the scene, and bind `blockCount` to that of
 /// the ChangeLevel whose `clickPixel` is used.
-class PixelExit : public ScreenPaintedItem {
+class PixelExit : public solvira::ScreenPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     /// Blocks across; nothing is drawn while it is 0.
