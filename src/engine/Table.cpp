@@ -39,6 +39,18 @@ QStringList TableValue::keys() const {
     return keys;
 }
 
+std::vector<std::pair<QString, TableValue>> TableValue::fields() const {
+    if (!node_->is_object()) fail("must be an object");
+    std::vector<std::pair<QString, TableValue>> fields;
+    fields.reserve(node_->size());
+    const QString separator = place_.endsWith(':') ? " " : ".";
+    for (const auto& entry : node_->items()) {
+        const QString key = QString::fromStdString(entry.key());
+        fields.emplace_back(key, TableValue(Node(node_, &entry.value()), place_ + separator + key));
+    }
+    return fields;
+}
+
 std::vector<TableValue> TableValue::items() const {
     if (!node_->is_array()) fail("must be a list");
     std::vector<TableValue> items;

@@ -32,6 +32,9 @@ public:
     bool has(const char* key) const;
     /// The keys of an object, in the file's order.
     QStringList keys() const;
+    /// The fields of an object with their keys, in the file's order. Quicker than `field` for each of `keys`, which
+    /// searches the object anew each time.
+    std::vector<std::pair<QString, TableValue>> fields() const;
     /// The elements of an array.
     std::vector<TableValue> items() const;
 

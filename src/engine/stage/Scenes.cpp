@@ -23,8 +23,7 @@ Scenes::~Scenes() = default;
 
 void Scenes::addAllIn(const QString& listFile) {
     const TableValue list = TableValue::load(listFile);
-    for (const QString& name : list.keys()) {
-        const TableValue entry = list.field(name);
+    for (const auto& [name, entry] : list.fields()) {
         if (has(name)) entry.fail("is listed twice");
         const QVariantMap properties =
             entry.has("properties") ? entry["properties"].toVariant().toMap() : QVariantMap();

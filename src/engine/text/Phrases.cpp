@@ -18,8 +18,7 @@ Language languageNamed(const QString& name) {
 Phrases::Phrases() {
     for (const QString& name : QDir(contentPath("phrases")).entryList({"*.json"})) {
         const TableValue file = TableValue::load("phrases/" + name);
-        for (const QString& key : file.keys()) {
-            const TableValue entry = file.field(key);
+        for (const auto& [key, entry] : file.fields()) {
             if (has(key)) contentWarning(QString("phrases/%1: %2 is defined in another file too").arg(name, key));
             texts_.insert(key, {entry["pt"], entry["en"]});
         }
