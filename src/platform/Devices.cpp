@@ -3,6 +3,7 @@
 #include <QStandardPaths>
 
 #include "engine/stage/Artwork.h"
+#include "engine/stage/Stage.h"
 
 #include "platform/Files.h"
 #include "platform/Preferences.h"
@@ -53,7 +54,7 @@ void provideStorage(const QString& dataFolder, const QString& settingsFile) {
 void provideDesktopDevices() {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     provide<Device, DesktopDevice>();
-    provide<Audio, SdlAudio>();
+    provide<Audio, SdlAudio>(&service<Stage>());
     provide<FrontCamera, DesktopCamera>();
     provide<PicturePicker, InAppGallery>(pictures);
     provide<Notifications, DBusNotifications>(dataFile(kNotificationsFile));

@@ -89,6 +89,8 @@ void EventsHandler::sendOrSave() {
 }
 
 Routine EventsHandler::sendData() {
+    // After the frame in hand, which after a scene change draws the new scene.
+    co_await nextFrame();
     while (!eventsQueue.empty() && service<Reachability>().isOnline()) {
         send(eventsQueue.front());
         eventsQueue.pop_front();

@@ -164,7 +164,8 @@ bool GeneralGameManager::readDeviceCopy() {
     }
     use(GamesWrapper());
     SaveUpgrade(gameData).patch();
-    saveData();
+    // Written once the first screen is drawn: until then it holds nothing that a new save would not.
+    saveSoon();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <QXmlStreamReader>
 
 #include "engine/Content.h"
@@ -110,7 +111,8 @@ Artwork::Artwork() : images_(kCacheBytes) {}
 void Artwork::keepRenderingsIn(const QString& folder) {
     if (!QDir().mkpath(folder)) return logInfo("Renderings are not kept: " + folder + " cannot be made");
     keptFolder_ = folder;
-    prune(folder);
+    // Off the main thread: listing a full folder takes milliseconds that the first screen would wait for.
+    QThreadPool::globalInstance()->start([folder] { prune(folder); });
 }
 
 QString Artwork::keptFileOf(const Request& request, const QString& key) const {

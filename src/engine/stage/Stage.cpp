@@ -16,6 +16,14 @@ Stage::Stage() {
     connect(&window_, &QWindow::widthChanged, this, &Stage::fitCanvas);
     connect(&window_, &QWindow::heightChanged, this, &Stage::fitCanvas);
     window_.resize(kCanvasWidth, kCanvasHeight);
+    connect(
+        &window_, &QQuickWindow::frameSwapped, this,
+        [this] {
+            shown_ = true;
+            shown();
+        },
+        // Queued, so that what waits for the first frame comes after the drawing is done, not inside it.
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 Stage::~Stage() {

@@ -35,7 +35,11 @@ public:
     /// Adds a layer above all scenes that stays until the game ends.
     QQuickItem* addOverlay(const QString& file, const QVariantMap& properties = {});
 
+    /// Whether the window has put a first frame on the screen, which work that can wait leaves to go first.
+    bool hasBeenShown() const { return shown_; }
+
     Q_SIGNAL void canvasResized();
+    Q_SIGNAL void shown();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +52,7 @@ private:
     QQuickWindow window_;
     QQuickItem canvas_;
     std::vector<std::unique_ptr<QQuickItem>> overlays_;
+    bool shown_ = false;
 };
 
 }  // namespace solvira

@@ -9,6 +9,7 @@
 #include <list>
 
 #include "engine/Log.h"
+#include "engine/stage/Stage.h"
 #include "platform/desktop/Speech.h"
 
 namespace solvira {
@@ -73,7 +74,7 @@ struct SdlAudio::Mixer {
     Chunk narration{nullptr, Mix_FreeChunk};
 };
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio(Stage* screen) : screen_(screen) {
     speechThread_.setMaxThreadCount(1);
 }
 
@@ -106,6 +107,18 @@ bool SdlAudio::open() {
 }
 
 void SdlAudio::startMusic(const Clip& clip) {
+    if (!triedToOpen_ && screen_ && !screen_->hasBeenShown()) {
+        if (!std::exchange(waitingMusic_, clip)) {
+            connect(
+                screen_, &Stage::shown, this,
+                [this] {
+                    if (const std::optional<Clip> music = std::exchange(waitingMusic_, std::nullopt))
+                        startMusic(*music);
+                },
+                Qt::SingleShotConnection);
+        }
+        return;
+    }
     if (!open()) return;
     haltMusic();
     mixer_->music.reset(Mix_LoadMUS(QFile::encodeName(clip.file)));
@@ -116,6 +129,7 @@ void SdlAudio::startMusic(const Clip& clip) {
 }
 
 void SdlAudio::haltMusic() {
+    waitingMusic_.reset();
     if (mixer_) mixer_->music.reset();
 }
 

@@ -4,6 +4,7 @@
 #include <QThreadPool>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include "platform/Audio.h"
 
@@ -11,10 +12,14 @@ struct Mix_Chunk;
 
 namespace solvira {
 
-/// Plays through SDL2_mixer. The sound card is opened for the first sound; without one, all is silent.
+class Stage;
+
+/// Plays through SDL2_mixer. The sound card is opened for the first sound; without one, all is silent. Music asked for
+/// before the first screen has been shown waits for it, as opening the card can take longer than drawing the screen.
 class SdlAudio : public QObject, public Audio {
 public:
-    SdlAudio();
+    /// Music waits for the first frame of `screen`, if one is given.
+    explicit SdlAudio(Stage* screen = nullptr);
     ~SdlAudio() override;
 
     void stopEffects() override;
@@ -35,6 +40,9 @@ private:
     void playNarration(const QByteArray& samples);
 
     bool triedToOpen_ = false;
+    /// Music that waits for the first screen.
+    std::optional<Clip> waitingMusic_;
+    Stage* screen_;
     /// SDL's audio is left up when no device opened: shutting it down waits for ALSA's device watcher.
     bool sdlWithoutDevice_ = false;
     std::unique_ptr<Mixer> mixer_;

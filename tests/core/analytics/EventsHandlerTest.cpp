@@ -24,6 +24,8 @@ protected:
 
 TEST_F(Analytics, ParametersArriveAsText) {
     EventsHandler::instance().newEvent("Game_Start", {{"time", 2.5}, {"training", true}, {"none", {}}, {"level", 3}});
+    EXPECT_TRUE(sent().empty()) << "it goes out after the frame in hand";
+    driver().frame();
     ASSERT_EQ(sent().size(), 1);
     EXPECT_EQ(sent()[0].name, "game_start");
     EXPECT_THAT(sent()[0].params, ElementsAre(Pair("time", "2,5"), Pair("training", "True"), Pair("level", "3"),
@@ -39,6 +41,7 @@ TEST_F(Analytics, OfflineEventsSurviveARestartAndLeaveThePoolOneASecond) {
 
     driver().restart({});
     EventsHandler::instance().newEvent("third");
+    driver().frame();
     ASSERT_EQ(sent().size(), 1);
     EXPECT_THAT(sent()[0].params, ElementsAre(Pair("time", "1,5"), Pair("event_name", "first")));
     EXPECT_FALSE(pool().contains("first")) << "a kill now must not send it again";

@@ -29,13 +29,19 @@ QByteArray openssl(const QString& direction, const QByteArray& input) {
 
 class SaveOnDevice : public AppTest {
 protected:
-    SaveOnDevice() { launch(); }
+    SaveOnDevice() { start(); }
     static GeneralGameManager& manager() { return GeneralGameManager::instance(); }
     static GamesWrapper stored() { return GamesWrapper::parse(Files::read(SaveFile::path()).value()).value(); }
 
     void startWithFile(const QByteArray& contents) {
         options.prepare = [&] { Files::replace(SaveFile::path(), contents); };
+        start();
+    }
+
+    /// A new save is written once the first screen has been drawn.
+    void start() {
         launch();
+        driver().wait(0.1);
     }
 };
 
