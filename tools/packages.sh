@@ -10,7 +10,7 @@ BUILD_PACKAGES=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     libsdl2-mixer-dev libespeak-ng-dev libssl-dev openssl nlohmann-json3-dev libbox2d-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fontconfig fonts-sil-andika fonts-material-design-icons-iconfont
+    fontconfig libfontconfig-dev fonts-sil-andika fonts-material-design-icons-iconfont
 )
 
 # Installs those of the named packages that are missing.

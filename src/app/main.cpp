@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/stage/Stage.h"
+#include "platform/desktop/Fonts.h"
 
 using namespace solvira;
 
@@ -59,6 +60,7 @@ QSize portraitSizeFor(const QScreen& screen) {
 int main(int argc, char** argv) {
     LaunchOptions options = readCommandLine(argc, argv);
     chooseRenderer();
+    skipWebFontCopies();
     const QGuiApplication application(argc, argv);
     nameApplication();
     QGuiApplication::setWindowIcon(QIcon(contentPath("ui/art/icon.svg")));

@@ -8,6 +8,7 @@
 #include "engine/Numbers.h"
 #include "engine/stage/Scenes.h"
 #include "engine/stage/Stage.h"
+#include "platform/desktop/Fonts.h"
 #include "support/driver/AppState.h"
 
 namespace solvira {
@@ -43,6 +44,7 @@ void Driver::prepareProcess() {
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     QHashSeed::setDeterministicGlobalSeed();
+    skipWebFontCopies();
 }
 
 Driver::Driver(LaunchOptions options) : options_(std::move(options)) {
