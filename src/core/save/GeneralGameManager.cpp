@@ -62,7 +62,8 @@ void GeneralGameManager::onDestroy() {
 
 void GeneralGameManager::sceneChanged() {
     if (!loginReload_.isRunning()) reloadingScene_ = false;
-    if (!loadedData) return loadData();
+    // A load still waiting for the cloud's copy goes on: another would only write and read back the device's copy.
+    if (!loadedData && !cloudLoad_.isRunning()) return loadData();
     EventsHandler::instance().saveData();
     saveSoon();
 }
