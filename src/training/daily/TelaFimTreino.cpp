@@ -29,12 +29,16 @@ bool TelaFimTreino::isActiveInScene() {
 }
 
 void TelaFimTreino::mostrarInfos(const QString& treino, double pontos, int recompensa, double recordeAntigo,
-                                 bool /*novoRecorde*/) {
+                                 bool venceuRodada, int pontosDaRodada) {
     logInfo(QString("pontos %1 recordeAntigo %2").arg(pontos).arg(recordeAntigo));
     habilidade = static_cast<int>(skillOfText(treino));
     textoPontos = pontos;
-    infosNovoRecorde = recordeAntigo <= pontos;
+    const bool firstTime = recordeAntigo <= 0;
+    infosNovoRecorde = firstTime ? venceuRodada && pontos > 0 : recordeAntigo <= pontos;
+    infosRecordeAntigo = !firstTime && !*infosNovoRecorde;
     textoRecordeAntigo = recordeAntigo;
+    venceu = venceuRodada;
+    pontosRodada = pontosDaRodada;
     proximaRecompensa = recompensa;
     totalMoedasAntigo = playerSave().carteira.saldo;
     desativarNoOnboarding = FirstRun::running() != nullptr;

@@ -13,6 +13,12 @@ class TelaFimTreino : public solvira::TrainingScreen {
     STATE(double, textoPontos)
     STATE(bool, infosNovoRecorde)
     STATE(double, textoRecordeAntigo)
+    /// There is a record to beat: the skill has been trained before.
+    STATE(bool, infosRecordeAntigo)
+    /// The last round was won. A lost one still finishes the challenge, and the screen says it was lost.
+    STATE(bool, venceu, true)
+    /// What the last round scored.
+    STATE(int, pontosRodada)
     /// The gift is shown.
     STATE(bool, presenteAnim)
     /// During the first run there is no replay and no way out but onwards.
@@ -25,8 +31,11 @@ public:
     /// Whether the scene's end-of-training screens have taken over, from `mostrarInfos` on.
     static bool isActiveInScene();
 
-    /// Shows the screen. `treino` is the game's skill text ("Memória"); the record is decided here, from the points.
-    void mostrarInfos(const QString& treino, double pontos, int recompensa, double recordeAntigo, bool novoRecorde);
+    /// Shows the screen. `treino` is the game's skill text ("Memória"); `recordeAntigo` is the skill's best, 0 when
+    /// there is none yet. The record is decided here: points that reach the best, or a first challenge that ends on a
+    /// won round with points; a lost round never makes a first record.
+    void mostrarInfos(const QString& treino, double pontos, int recompensa, double recordeAntigo, bool venceuRodada,
+                      int pontosDaRodada);
     /// Pays the reward and closes the challenge, once per showing.
     void coletarRecompensas();
 

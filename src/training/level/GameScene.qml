@@ -109,6 +109,8 @@ ActivityScene {
         id: trainingScreens
         z: Theme.popupZ
         note: scene.resultNote
+        won: scene.manager.roundWon
+        roundScore: scene.manager.roundScore
         opacity: results.lingering ? 0 : 1
         enabled: !results.lingering
     }

@@ -126,7 +126,8 @@ void ManagerBase::CompleteNivel(int level) const {
     LevelNivelComplete(tierName(level, {"Fácil", "Médio", "Difícil"}));
 }
 
-void ManagerBase::GameOverTreino() {
+void ManagerBase::GameOverTreino(bool venceu) {
+    roundWon = venceu;
     DesafioDiarioManager* daily = DesafioDiarioManager::instance();
     if (daily) daily->endAGame(gameID, tierName(_dificuldade, {"facil", "medio", "dificil"}));
     RoundComplete();
@@ -139,14 +140,17 @@ void ManagerBase::showTrainingReward() {
     const int reward =
         service<Random>().range(challenges.minRecompensaMoedasTreino, challenges.maxRecompensaMoedasTreino + 1);
     preferences().setInt("NextReward", reward);
+    // The screen decides the record from the skill's best itself, which is 0 before the first challenge.
+    const double best = playerSave().dadosTreino.skill(info_.skill).best;
     if (auto* screen = world().find<TelaFimTreino>())
-        screen->mostrarInfos(info_.skillText(), pontos, reward, recordeAntigo, isNewRecord);
+        screen->mostrarInfos(info_.skillText(), pontos, reward, best, *roundWon, *roundScore);
     nameScene = kHubScene;
 }
 
 void ManagerBase::recordTrainingScore(int score, int weight) {
     DesafioDiarioManager* daily = DesafioDiarioManager::instance();
     if (!training || !daily) return;
+    roundScore = score;
     if (!std::exchange(roundRecorded_, true)) daily->GuardaPtsTreinoRound(gameID, score, weight);
     if (!daily->TreinoCompletoPeloNome(gameID)) return;
 

@@ -45,6 +45,10 @@ class ManagerBase : public solvira::Component {
     STATE(int, refazendoTutorial)
     /// Play is over: the game's own controls hide.
     STATE(bool, ended)
+    /// The last training round was won; a lost or timed-out round still counts, and the end screens say so.
+    STATE(bool, roundWon, true)
+    /// What the last training round scored for the challenge.
+    STATE(int, roundScore)
 
 public:
     static inline StaticEvent<LevelResult> LevelComplete;
@@ -103,8 +107,8 @@ protected:
     virtual void CalculaPontuacao() {}
     /// Shows the win or loss screen.
     virtual void GameOverLivre(bool venceu);
-    /// Counts the round, calls `CalculaPontuacao` and, when the challenge is finished, shows its reward.
-    virtual void GameOverTreino();
+    /// Counts the round, won or not, calls `CalculaPontuacao` and, when the challenge is finished, shows its reward.
+    virtual void GameOverTreino(bool venceu);
     /// Moves `_dificuldade` within 1 to 35.
     virtual void MudaDificuldade(int valor);
     virtual void Reiniciou() {}

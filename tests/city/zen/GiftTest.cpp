@@ -79,7 +79,7 @@ TEST_F(ZenGiftTest, AFinishedDayStartsTheTimerWhichCrossesMidnight) {
     EXPECT_TRUE(day().resourceRequestDate.startsWith("01/03/2027 23:50"));
     comeHomeAfter(30);
     EXPECT_TRUE(driver().showsText("1h 30min"));
-    EXPECT_TRUE(driver().showsText("25%"));
+    EXPECT_TRUE(driver().showsText("25 %"));
     EXPECT_FALSE(driver().canTap("openGift"));
 
     comeHomeAfter(90);

@@ -24,7 +24,7 @@ Card {
         spacing: 24
 
         ProgressBar { value: card.gift.timer.percent / 100 }
-        BodyText { Layout.fillWidth: false; text: card.gift.timer.percent + "%"; font.bold: true }
+        BodyText { Layout.fillWidth: false; text: card.gift.timer.percent + " %"; font.bold: true }
     }
     RewardButton {
         objectName: "openGift"

@@ -109,7 +109,7 @@ void ContadorManager::TryAgain() {
 void ContadorManager::Acaboujogo() {
     if (ended) return;
     ManagerBase::Acaboujogo();
-    training ? GameOverTreino() : GameOverLivre(venceu);
+    training ? GameOverTreino(venceu) : GameOverLivre(venceu);
     repeats_.count(faseAtual);
     relogio->pararTempo();
 }
@@ -139,12 +139,12 @@ void ContadorManager::GameOverLivre(bool won) {
     ManagerBase::GameOverLivre(won);
 }
 
-void ContadorManager::GameOverTreino() {
+void ContadorManager::GameOverTreino(bool won) {
     DificuldadeManager::MandaValoresDificuldade(tierOfLevel(faseAtual));
     dificuldadeManager->CalculaDificuldadeContador({venceu, table<ContadorDificuldade>().maxTime4Bonus, tempoInstancia,
                                                     numeroCartasCertas, 0, repeats_.vezesNaFase(), _dificuldade});
     dificuldadeManager->SalvaDificuldade(_dificuldade + (venceu ? 1 : 0));
-    ManagerBase::GameOverTreino();
+    ManagerBase::GameOverTreino(won);
     VerificaRecorde(venceu, pts);
     eventoLevelComplete();
 }

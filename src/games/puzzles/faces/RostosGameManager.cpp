@@ -118,7 +118,7 @@ void RostosGameManager::Acaboujogo() {
     ManagerBase::Acaboujogo();
     countRound(!venceu);
     if (training) {
-        GameOverTreino();
+        GameOverTreino(venceu);
     } else {
         GameOverLivre(venceu);
     }
@@ -173,12 +173,12 @@ void RostosGameManager::storeWin() {
     storeLevelKey(_dificuldade + 1);
 }
 
-void RostosGameManager::GameOverTreino() {
+void RostosGameManager::GameOverTreino(bool won) {
     DificuldadeManager::MandaValoresDificuldade(currentLevel().nivel);
     dificuldadeManager->vezesNaFase = repeats_.vezesNaFase();
     dificuldadeManager->CalculaDificuldadeRostos(venceu, result_.answerTime, errosNaFase);
     dificuldadeManager->SalvaDificuldade(_dificuldade);
-    ManagerBase::GameOverTreino();
+    ManagerBase::GameOverTreino(won);
 }
 
 LevelEvents RostosGameManager::eventValues() const {

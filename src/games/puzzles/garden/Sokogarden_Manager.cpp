@@ -212,7 +212,7 @@ void Sokogarden_Manager::Acaboujogo() {
     CalculaPontuacao();
     storeBestResult();
     nReiniciouFase = 0;
-    training ? GameOverTreino() : GameOverLivre(venceu);
+    training ? GameOverTreino(venceu) : GameOverLivre(venceu);
     if (preferences().getInt(kOnboardingStageKey) == 1) finishOnboardingStage();
     preferences().setInt(info().levelKey(), maiorDif);
 }
@@ -265,12 +265,12 @@ void Sokogarden_Manager::rateWin() {
     gameData().SetHighestLevel(maiorDif);
 }
 
-void Sokogarden_Manager::GameOverTreino() {
+void Sokogarden_Manager::GameOverTreino(bool won) {
     if (venceu && faseAtual >= dificuldadeManager->PegaDificuldade())
         dificuldadeManager->SalvaDificuldade(faseAtual + 1);
     dificuldadeManager->CalculaDificuldadeSoko(progressFrom(dificuldadeSave), dificuldadeSave);
     nameScene = info().sceneOfLevel(resetouaFase ? *faseAtual : _dificuldade + 1);
-    ManagerBase::GameOverTreino();
+    ManagerBase::GameOverTreino(won);
 }
 
 /// The first run of earlier versions marked its garden stage in the preferences, and gave away the levels it showed.

@@ -53,7 +53,7 @@ void GameManagerOrigami::VerificaVitoria() {
     completeFase = true;
     Acaboujogo();
     if (training) {
-        GameOverTreino();
+        GameOverTreino(true);
     } else {
         CalculaPontuacao();
         GameOverLivre(true);
@@ -63,7 +63,7 @@ void GameManagerOrigami::VerificaVitoria() {
 void GameManagerOrigami::lose() {
     Acaboujogo();
     if (training) {
-        GameOverTreino();
+        GameOverTreino(false);
     } else {
         GameOverFail(dificuldadeSave);
     }

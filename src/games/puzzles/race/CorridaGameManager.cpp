@@ -123,7 +123,11 @@ void CorridaGameManager::onFixedUpdate() {
 void CorridaGameManager::watchClock() {
     const double timeLeft = *TempoRelogio::tempoAtual;
     if (training) {
-        if (timeLeft <= finishLineTime) placeFinishLine();
+        // A training lap always runs to the line, but one that the clock brought there was not won.
+        if (timeLeft <= finishLineTime && !finishLinePlaced) {
+            outOfTime_ = true;
+            placeFinishLine();
+        }
     } else if (timeLeft <= 0 && !tempoExtra->shown) {
         if (!mostrouMaisTempo && tempoExtra->canBuy()) {
             popupTempoExtra();
@@ -167,7 +171,7 @@ void CorridaGameManager::lapFinish(bool ganhouModoLivre) {
     elapsedTime = startTime - service<Time>().now();
 
     if (training) {
-        GameOverTreino();
+        GameOverTreino(!outOfTime_);
     } else {
         GameOverLivre(ganhouModoLivre);
     }
@@ -223,11 +227,11 @@ void CorridaGameManager::advanceProgress() {
     }
 }
 
-void CorridaGameManager::GameOverTreino() {
+void CorridaGameManager::GameOverTreino(bool won) {
     adaptDifficulty(_rightTypesCount, _wrongTypesCount);
     dificuldadeManager->SalvaDificuldade(_dificuldade);
     preferences().setInt(kLastLapKey, _dificuldade);
-    ManagerBase::GameOverTreino();
+    ManagerBase::GameOverTreino(won);
     eventoLevelComplete();
 }
 

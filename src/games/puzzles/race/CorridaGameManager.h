@@ -98,7 +98,7 @@ protected:
     void setLevel(int number) override;
     void CalculaPontuacao() override;
     void GameOverLivre(bool venceu) override;
-    void GameOverTreino() override;
+    void GameOverTreino(bool won) override;
     LevelEvents eventValues() const override;
 
 private:
@@ -153,6 +153,8 @@ private:
     RoutineHandle placeObstacleCall_;
     QPointer<CorridaObstacle> ultimoObstaculo;
     bool finishLinePlaced = false;
+    /// The clock, not the last word, called the finish line of a training lap.
+    bool outOfTime_ = false;
     bool mostrouMaisTempo = false;
 
     double startTime = 0;

@@ -141,7 +141,7 @@ void ImasManager::Acaboujogo() {
     if (ended) return;
     ManagerBase::Acaboujogo();
     podeContarTempo = false;
-    training ? GameOverTreino() : GameOverLivre(venceu);
+    training ? GameOverTreino(venceu) : GameOverLivre(venceu);
     repeats_.count(faseAtual);
     relogio->pararTempo();
 }
@@ -166,11 +166,11 @@ void ImasManager::GameOverLivre(bool won) {
     ManagerBase::GameOverLivre(won);
 }
 
-void ImasManager::GameOverTreino() {
+void ImasManager::GameOverTreino(bool won) {
     DificuldadeManager::MandaValoresDificuldade(tierOfLevel(faseAtual), imasLevelDesign().tempoAMais);
     dificuldadeManager->CalculaDificuldade(round_->totalRightNotes, round_->totalWrongNotes, _dificuldade);
     dificuldadeManager->SalvaDificuldade(venceu ? _dificuldade + 1 : std::min(_dificuldade, *faseAtual));
-    ManagerBase::GameOverTreino();
+    ManagerBase::GameOverTreino(won);
     VerificaRecorde(venceu, pts);
     eventoLevelComplete();
 }

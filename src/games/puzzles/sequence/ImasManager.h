@@ -60,7 +60,7 @@ protected:
     void Acaboujogo() override;
     void CalculaPontuacao() override;
     void GameOverLivre(bool won) override;
-    void GameOverTreino() override;
+    void GameOverTreino(bool won) override;
     void Reiniciou() override;
     LevelEvents eventValues() const override;
 

@@ -79,7 +79,7 @@ protected:
     void Acaboujogo() override;
     void CalculaPontuacao() override;
     void GameOverLivre(bool venceu) override;
-    void GameOverTreino() override;
+    void GameOverTreino(bool won) override;
     void Reiniciou() override;
     LevelEvents eventValues() const override;
 

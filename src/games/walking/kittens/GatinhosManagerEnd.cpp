@@ -39,7 +39,7 @@ void GatinhosManager::Acaboujogo() {
     }
 
     if (training) {
-        GameOverTreino();
+        GameOverTreino(venceu);
     } else {
         CalculaPontuacao();
         GameOverLivre(venceu);
@@ -93,7 +93,7 @@ void GatinhosManager::loseLevel() {
     eventoLevelFail();
 }
 
-void GatinhosManager::GameOverTreino() {
+void GatinhosManager::GameOverTreino(bool won) {
     passouDeFase = true;
     DificuldadeManager::MandaValoresDificuldade(currentLevel().nivelGatinhos, currentLevel().tempoAMais);
     dificuldadeManager->vezesNaFase = repeats_.vezesNaFase();
@@ -103,7 +103,7 @@ void GatinhosManager::GameOverTreino() {
 
     if (tally_._nDeGatosNaoAlimentado > 0) service<Preferences>().setInt(kitten_keys::kLeftHungry, 0);
     service<Preferences>().setInt(kitten_keys::kLastLevelPlayed, _dificuldade);
-    ManagerBase::GameOverTreino();
+    ManagerBase::GameOverTreino(won);
     eventoLevelComplete();
 }
 

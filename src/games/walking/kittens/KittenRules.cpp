@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kFirstGuidedCoat = 5;
 constexpr double kReach = 2;
+/// About half a head across: a tap this close is on the drawing of that head.
+constexpr double kUnderFinger = 1;
 constexpr int kOrderAtOrigin = 30000;
 constexpr int kOrdersPerUnit = 100;
 constexpr int kFirstMeow = 2;
@@ -37,12 +39,18 @@ std::vector<KittenSpawn> drawKittens(const gatinhosLevel& row, bool guided, int 
 }
 
 std::optional<std::size_t> pickKitten(std::span<const KittenHead> heads, QPointF tap) {
-    std::optional<std::size_t> front;
-    for (std::size_t i = 0; i < heads.size(); ++i) {
-        if (QLineF(tap, heads[i].point).length() >= kReach) continue;
-        if (!front || heads[i].sortingOrder > heads[*front].sortingOrder) front = i;
-    }
-    return front && heads[*front].locked ? std::nullopt : front;
+    const auto frontMostWithin = [&](double reach) {
+        std::optional<std::size_t> front;
+        for (std::size_t i = 0; i < heads.size(); ++i) {
+            if (QLineF(tap, heads[i].point).length() >= reach) continue;
+            if (!front || heads[i].sortingOrder > heads[*front].sortingOrder) front = i;
+        }
+        return front;
+    };
+    // A head under the finger is the one the player meant, though a kitten in front stands within reach.
+    std::optional<std::size_t> chosen = frontMostWithin(kUnderFinger);
+    if (!chosen) chosen = frontMostWithin(kReach);
+    return chosen && heads[*chosen].locked ? std::nullopt : chosen;
 }
 
 int sortingOrderAt(double y) {

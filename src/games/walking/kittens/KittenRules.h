@@ -34,7 +34,8 @@ struct KittenHead {
     bool locked = false;
 };
 
-/// The index of the front-most head within reach of a tap; nothing when there is none, or when that one is locked.
+/// The index of the front-most head under the finger, else of the front-most head within reach of a tap; nothing when
+/// there is none, or when that one is locked.
 std::optional<std::size_t> pickKitten(std::span<const KittenHead> heads, QPointF tap);
 
 /// What stands lower in the world is drawn in front.

@@ -96,7 +96,7 @@ void GameManager_Mercado::ShowInfo() {
 
     passouDeFase = played.missedProductsAmount == 0;
     if (passouDeFase) recordWin(played);
-    training ? GameOverTreino() : endFreePlay();
+    training ? GameOverTreino(passouDeFase) : endFreePlay();
     storeLevel();
 }
 

@@ -39,7 +39,14 @@ Item {
             }
         ]
 
-        TitleText { phrase: "Treino/DesafioConcluido" }
+        TitleText { objectName: "challengeEndTitle"; phrase: view.screen.venceu ? "Treino/DesafioConcluido" : "Treino/DesafioTerminado" }
+        ColumnLayout {
+            visible: !view.screen.venceu
+            spacing: 0
+
+            BodyText { phrase: "Treino/UltimaPerdida"; centered: true; font.bold: true }
+            BodyText { text: Tr.text("Treino/PontosUltima").arg(view.screen.pontosRodada); centered: true }
+        }
         Emblem {
             Layout.alignment: Qt.AlignHCenter
             picture: skill.picture
@@ -62,6 +69,7 @@ Item {
             BodyText { phrase: "Treino/Pontos"; centered: true }
         }
         Plate {
+            visible: view.screen.infosNovoRecorde || view.screen.infosRecordeAntigo
             Layout.alignment: Qt.AlignHCenter
             Layout.bottomMargin: Theme.gapSmall
             text: view.screen.infosNovoRecorde ? Tr.text("Treino/NovoRecorde") : Tr.text("Treino/SeuRecorde").arg(view.screen.textoRecordeAntigo)

@@ -14,6 +14,9 @@ ResultSheet {
     required property TelaProgressoTreino screen
     // What the round ended with, as the game words it for its end screens.
     property string note
+    // A lost or timed-out round counts all the same, and the sheet says so.
+    property bool won: true
+    property int points
 
     objectName: "roundProgress"
     Accessible.role: Accessible.Dialog
@@ -21,19 +24,24 @@ ResultSheet {
     crown: Picture {
         width: 280
         height: 280
-        source: "training/art/medal"
+        source: view.won ? "training/art/medal" : "training/art/coffee"
     }
 
     // Typing must not go on into the game's field beneath.
     Component.onCompleted: ItemTree.takeFocusFromOutside(view)
 
     BackHandler { onBack: view.screen.ProximaCena() }
-    TitleText { phrase: "Treino/Rodada" }
+    TitleText { objectName: "roundTitle"; phrase: view.won ? "Treino/Rodada" : "Treino/RodadaPerdida" }
     BodyText {
         visible: text !== ""
         text: view.note
         centered: true
         font.bold: true
+    }
+    BodyText {
+        visible: !view.won
+        text: Tr.text("Treino/PontosRodada").arg(view.points)
+        centered: true
     }
     Grid {
         Layout.alignment: Qt.AlignHCenter

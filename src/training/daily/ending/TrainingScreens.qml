@@ -13,6 +13,9 @@ Item {
     readonly property alias telaFimTreino: end
     // The game's line for its end screens, repeated under the round's progress.
     property string note
+    // How the last round ended, for the round's sheet.
+    property bool won: true
+    property int roundScore
 
     anchors.fill: parent
     z: Theme.popupZ
@@ -26,7 +29,7 @@ Item {
     Lazy {
         anchors.fill: parent
         active: progress.shown
-        sourceComponent: RoundProgressView { screen: progress; note: screens.note }
+        sourceComponent: RoundProgressView { screen: progress; note: screens.note; won: screens.won; points: screens.roundScore }
     }
     Lazy {
         anchors.fill: parent

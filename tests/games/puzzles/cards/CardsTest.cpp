@@ -2,6 +2,7 @@
 #include "engine/Random.h"
 #include "engine/Table.h"
 #include "engine/stage/Stage.h"
+#include "engine/text/Phrases.h"
 #include "games/puzzles/cards/ContadorAnswerConfig.h"
 #include "games/puzzles/cards/ContadorRules.h"
 #include "platform/Preferences.h"
@@ -104,6 +105,38 @@ TEST_F(Cards, TrainingClimbsWithAWinAndSinksWithRepeatedLosses) {
         answer(anyBut(watch()));
         EXPECT_EQ(trainingLevel(), next);
     }
+}
+
+TEST_F(Cards, ALostRoundIsCalledLostOnTheRoundSheetAndAtTheChallengesEnd) {
+    startTraining(5, 2);
+    answer(anyBut(watch()));
+    ASSERT_TRUE(driver().waitUntil([&] { return driver().canTap("nextRoundButton"); }));
+    EXPECT_EQ(driver().find("roundTitle")->property("text"), phrase("Treino/RodadaPerdida"));
+    EXPECT_TRUE(driver().showsText(phrase("Treino/PontosRodada").arg(*component<ContadorManager>().roundScore)));
+
+    driver().tap("nextRoundButton");
+    awaitNextScene();
+    answer(anyBut(watch()));
+    ASSERT_TRUE(driver().waitUntil([&] { return driver().canTap("continuarButton"); }));
+    EXPECT_EQ(driver().find("challengeEndTitle")->property("text"), phrase("Treino/DesafioTerminado"));
+    EXPECT_TRUE(driver().showsText(phrase("Treino/UltimaPerdida")));
+    EXPECT_FALSE(driver().showsText(phrase("Treino/NovoRecorde"))) << "a first record of 0 is no high score";
+    EXPECT_THAT(legibilityProblems(driver()), testing::IsEmpty());
+
+    // Everything else goes on as after a win: the reward closes the challenge and the score is kept.
+    driver().tap("closeTrainingButton");
+    awaitScene("Home");
+    EXPECT_GT(coins(), 0);
+    EXPECT_EQ(playerSave().areas.treinamentoDiario.totalConcluido, 1);
+}
+
+TEST_F(Cards, AWonLastRoundCompletesTheChallengeWithAFirstRecord) {
+    startTraining(5, 1);
+    answer(watch());
+    ASSERT_TRUE(driver().waitUntil([&] { return driver().canTap("continuarButton"); }));
+    EXPECT_EQ(driver().find("challengeEndTitle")->property("text"), phrase("Treino/DesafioConcluido"));
+    EXPECT_TRUE(driver().showsText(phrase("Treino/NovoRecorde")));
+    EXPECT_FALSE(driver().showsText(phrase("Treino/UltimaPerdida")));
 }
 
 /// Where the guide's words stand: the outermost part of its box that does not cover the whole screen.

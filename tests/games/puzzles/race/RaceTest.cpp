@@ -230,6 +230,20 @@ TEST_F(RaceTest, TrainingClimbsWithFlawlessPlayAndSinksWithout) {
     EXPECT_TRUE(eventsNamed("game_fail").empty());
 }
 
+TEST_F(RaceTest, ATrainingLapThatTheClockEndsIsNotCalledAWin) {
+    startTraining(5, 1);
+    runLap(kEveryWord);
+    ASSERT_TRUE(driver().waitUntil([&] { return driver().canTap("continuarButton"); }));
+    EXPECT_EQ(driver().find("challengeEndTitle")->property("text"), phrase("Treino/DesafioTerminado"));
+    EXPECT_TRUE(driver().showsText(phrase("Treino/UltimaPerdida")));
+    EXPECT_FALSE(driver().showsText(phrase("Treino/NovoRecorde")));
+
+    startTraining(5, 1);
+    runLap();
+    ASSERT_TRUE(driver().waitUntil([&] { return driver().canTap("continuarButton"); }));
+    EXPECT_EQ(driver().find("challengeEndTitle")->property("text"), phrase("Treino/DesafioConcluido"));
+}
+
 TEST_F(RaceTest, ASkippedTutorialLeavesNothingOfItsPracticeLetter) {
     preferences().setInt("ReverTutorialJogo", 1);
     playLevel(20);

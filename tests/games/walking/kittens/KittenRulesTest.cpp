@@ -15,14 +15,18 @@ std::vector<int> coatsOf(const std::vector<KittenSpawn>& kittens) {
     return coats;
 }
 
-TEST(KittenRules, ATapPicksTheFrontMostHeadWithinReach) {
+TEST(KittenRules, ATapPicksTheHeadUnderTheFingerElseTheFrontMostWithinReach) {
     const KittenHead back{{0, 1}, sortingOrderAt(1)};
     const KittenHead front{{0, 0}, sortingOrderAt(0)};
     const KittenHead locked{{0, 0}, sortingOrderAt(0), true};
 
-    EXPECT_EQ(pickKitten(std::array{back, front}, {0, 1}), 1u);
+    EXPECT_EQ(pickKitten(std::array{back, front}, {0, 1}), 0u);
+    EXPECT_EQ(pickKitten(std::array{back, front}, {0, 1.4}), 0u);
+    EXPECT_EQ(pickKitten(std::array{back, front}, {0, 0.5}), 1u);
+    EXPECT_EQ(pickKitten(std::array{back, front}, {1.5, 0}), 1u);
     EXPECT_EQ(pickKitten(std::array{front, front}, {0, 1}), 0u);
-    EXPECT_EQ(pickKitten(std::array{back, locked}, {0, 1}), std::nullopt);
+    EXPECT_EQ(pickKitten(std::array{back, locked}, {0, 1}), 0u);
+    EXPECT_EQ(pickKitten(std::array{back, locked}, {0, 0.5}), std::nullopt);
     EXPECT_EQ(pickKitten(std::array{front}, {2, 0}), std::nullopt);
     EXPECT_EQ(pickKitten(std::array{front}, {1.99, 0}), 0u);
 }
