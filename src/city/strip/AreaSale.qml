@@ -15,12 +15,15 @@ Item {
     readonly property alias unlocked: lock.unlocked
     readonly property alias handler: handler
 
+    // The place was bought just now.
+    signal sold
+
     anchors.fill: parent
     z: Theme.popupZ
 
     AreaLock { id: lock }
     ChangeLevel { id: anyPlace }
-    MoedasHandler { id: handler; custos: [anyPlace.price]; onPurchased: lock.unlock() }
+    MoedasHandler { id: handler; custos: [anyPlace.price]; onPurchased: { lock.unlock(); sale.sold(); } }
     Lazy {
         anchors.fill: parent
         active: handler.shown

@@ -5,6 +5,7 @@ import Solvira.Avatar
 import Solvira.Core
 import Solvira.Engine
 import Solvira.Strip
+import Solvira.Training
 import Solvira.Ui
 
 AppScene {
@@ -105,6 +106,8 @@ AppScene {
         plated: true
         onBack: root.go("Home")
 
+        // Places are bought with coins, so the town shows how many there are.
+        Wallet {}
         IconButton {
             objectName: "helpButton"
             enabled: !tours.speaking && walk.buttons
@@ -132,7 +135,7 @@ AppScene {
                 id: enter
                 objectName: "enterButton"
                 enabled: root.here.interactive
-                phrase: root.here.button.bloqueadoObj ? root.here.button.iniciarText : "Cidade/" + root.here.name + "/Entrar"
+                text: root.here.button.bloqueadoObj ? Tr.text("Cidade/DesbloquearPor").arg(root.here.button.price) : Tr.text("Cidade/" + root.here.name + "/Entrar")
                 glyph: root.here.button.bloqueadoObj ? "lock" : ""
                 onClicked: root.here.enter()
             }
@@ -178,14 +181,17 @@ AppScene {
     PointingHand { target: [tours.target, kittens.door, right, challenge][tour.indicador] }
     PointingHand { target: tour.indicador === CidadeTutorial.AtArrows ? left : null }
     OfflineNotice { id: offline }
-    AreaSale { id: freePlay; name: "freePlaySale"; titlePhrase: "Hub/Slots/JogoLivre/Titulo"; phrase: "Cidade/VendaJogos" }
+    AreaSale { id: freePlay; name: "freePlaySale"; titlePhrase: "Hub/Slots/JogoLivre/Titulo"; phrase: "Cidade/VendaJogos"; onSold: unlocked.show(Tr.text("Cidade/Desbloqueado")) }
     AreaSale {
         id: extras
         name: "extrasSale"
+        onSold: unlocked.show(Tr.text("Cidade/Desbloqueado"))
         area: AreaLock.AtividadesExtras
         titlePhrase: "Hub/Slots/AtividadesExtras/Titulo"
         phrase: "Cidade/VendaExercicios"
     }
+    // Above the panel of buttons, which it must not hide.
+    Toast { id: unlocked; objectName: "unlockedToast"; y: root.height - 500 - height - Theme.gap }
     ModalPopup {
         shown: root.helping
         titlePhrase: "Acoes/Ajuda"

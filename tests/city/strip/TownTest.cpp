@@ -68,13 +68,19 @@ TEST_F(Town, ItOpensOnThePlaceLastVisitedAndEachBuildingLeadsToItsScene) {
     EXPECT_EQ(driver().scene(), "Casa");
 }
 
-TEST_F(Town, ALockedGameIsSoldOnceAtTheHubsPrice) {
+TEST_F(Town, ALockedGameIsSoldOnceAtTheHubsPriceWhichTheTownShowsWithTheCoins) {
     playerSave().carteira.AddSaldo(30);
     openAt("Corrida");
+    EXPECT_EQ(driver().find("enterButton")->property("text"), "Desbloquear por 30 moedas");
+    EXPECT_EQ(driver().find("wallet")->property("coins"), 30);
     driver().tap("enterButton");
     tapWhenReady("freePlaySaleYes");
     EXPECT_TRUE(playerSave().areas.jogoLivre.unlocked);
     EXPECT_EQ(playerSave().carteira.saldo, 0);
+    driver().wait(1);
+    EXPECT_TRUE(driver().showsText("Desbloqueado! Agora é só entrar."));
+    EXPECT_EQ(driver().find("wallet")->property("coins"), 0);
+    EXPECT_EQ(driver().find("enterButton")->property("text"), "Correr");
     walk("Direita");
     driver().tap("enterButton");
     awaitScene("DescricaoSokogarden");

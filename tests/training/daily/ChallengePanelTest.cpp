@@ -1,4 +1,5 @@
 #include "DailyTest.h"
+#include "engine/text/Phrases.h"
 #include "support/driver/Legibility.h"
 
 namespace solvira {
@@ -18,6 +19,13 @@ TEST_F(ChallengePanel, TheTutorialPlaysOnce) {
     visitHub();
     EXPECT_FALSE(driver().canTap("escolherButton0"));
     for (int line = 0; line < 4; ++line) {
+        if (line == 2) {
+            SCOPED_TRACE("the streak's tip ticks no day that was not played");
+            EXPECT_TRUE(driver().showsText(phrase("Desafios/Sequencia").arg(0)));
+            for (int day = 0; day < 7; ++day)
+                EXPECT_FALSE(driver().find("dayMark" + QString::number(day))->property("done").toBool()) << day;
+            EXPECT_TRUE(driver().find("dayMark0")->property("next").toBool());
+        }
         tapWhenReady("SayDialogButton");
         driver().wait(0.2);
     }

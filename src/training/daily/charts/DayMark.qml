@@ -2,19 +2,20 @@ import QtQuick
 import Solvira.Engine
 import Solvira.Ui
 
-// An empty circle, and the check mark that lands on it.
+// An empty circle, and the check mark that lands on it. The next mark to be earned can wear a thick ring.
 Rectangle {
     id: mark
 
     property bool done
+    property bool next
     property real size: 104
 
     implicitWidth: size
     implicitHeight: size
     radius: size / 2
     color: Theme.sand
-    border.color: Theme.line
-    border.width: 4
+    border.color: next ? Theme.primary : Theme.line
+    border.width: next ? 12 : 4
 
     Picture {
         anchors.fill: parent

@@ -120,8 +120,11 @@ Item {
                                 DayMark {
                                     required property int index
 
+                                    objectName: "dayMark" + index
                                     size: 96
-                                    done: tutorial.checks || index < view.diasEmSequencia
+                                    done: index < view.diasEmSequencia
+                                    // The guide shows where today's mark will land, without ticking days not played.
+                                    next: tutorial.checks && index === view.diasEmSequencia
                                 }
                             }
                         }

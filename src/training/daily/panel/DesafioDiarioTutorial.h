@@ -10,7 +10,7 @@ class DesafioDiarioTutorial : public solvira::Component {
     Q_OBJECT
     QML_ELEMENT
     REF(solvira::Flowchart, flowchart)
-    /// The streak marks are all shown, as an example.
+    /// The guide speaks of the streak marks: the next one to be earned is ringed.
     STATE(bool, checks)
     STATE(bool, backBtn, true)
     STATE(bool, bntsHouse, true)
