@@ -58,9 +58,15 @@ void DesafioDiarioManager::runDayLogic(const std::vector<ChallengeType>& desafio
     if (newDay || isOnBoarding) {
         startNewDay(lastSet && lastSet->date() == now.date().addDays(-1));
         daySlots = set.draw({desafioManual, isOnBoarding, FirstRun::running() != nullptr});
+        keptChallenge_.clear();
         GeneralGameManager::instance().saveSoon();
     } else {
-        daySlots = set.reload();
+        const std::vector<DaySlot> before = std::exchange(daySlots, set.reload());
+        // The save holds the count of a kept challenge's rounds, and this the scores that they weigh in.
+        for (DaySlot& slot : daySlots) {
+            const auto kept = std::ranges::find(before, slot.challengeType, &DaySlot::challengeType);
+            if (keepsRounds(slot) && kept != before.end()) slot.dataSlots = kept->dataSlots;
+        }
     }
     AllChallengesTime = record.allChallengesTime;
     VerificaUltimaJogada();

@@ -70,8 +70,12 @@ public:
     /// Raises the streak, once a day.
     void dayComplete();
 
-    /// Back in the hub: unfinished challenges start again from their first round.
+    /// Back in the hub: unfinished challenges start again from their first round, unless their rounds are kept.
     void VoltouPraCidade();
+    /// Keeps the rounds played of this game's unfinished challenge, and its training level, over the returns to the
+    /// hub of this day until it is finished. One challenge at a time.
+    void keepRounds(const QString& gameName);
+    bool keepsRounds(const DaySlot& slot) const { return slot.active() && slot.challengeType == keptChallenge_; }
     void VoltarTelaTreinos() { voltarTelaTreinos = true; }
     /// The number of finished slots.
     int GetTrainingProgress() const;
@@ -105,6 +109,8 @@ private:
     double currentChallengeTime = 0;
     double AllChallengesTime = 0;
     bool contarTempo = false;
+    /// The game whose unfinished challenge keeps its rounds over returns to the hub; empty when none.
+    QString keptChallenge_;
 };
 
 }  // namespace solvira

@@ -54,6 +54,7 @@ void DesafioDiarioManager::endAGame(const QString& gameName, const QString& /*ni
         if (slot.active()) treinoDiarioData().resourceAlreadyReceived = false;
 
         if (slot.active() && slot.progressTarget <= slot.timesDone) {
+            if (gameName == keptChallenge_) keptChallenge_.clear();
             slotId = i;
             terminouTreino = true;
             slot.desafioAtivo->active = false;
@@ -178,17 +179,25 @@ void DesafioDiarioManager::VoltouPraCidade() {
     for (int i = 0; i < std::ssize(daySlots); ++i) {
         DaySlot& slot = daySlots[i];
         slot.desafioAtivo->training = false;
-        if (!slot.active()) continue;
+        if (!slot.active() || keepsRounds(slot)) continue;
         slot.timesDone = 0;
         slot.dataSlots = {};
         storeProgress(i, 0);
     }
-    for (DificuldadesClass& game : DificuldadeSO::instance().jogos) game.dificuldade = game.dificuldadeInicial;
+    for (DificuldadesClass& game : DificuldadeSO::instance().jogos) {
+        const DaySlot* slot = slotOf(game.gameName);
+        if (!slot || !keepsRounds(*slot)) game.dificuldade = game.dificuldadeInicial;
+    }
     terminouTreino = false;
     currentChallengeTime = 0;
     contarTempo = false;
     voltarTelaTreinos = false;
     changed();
+}
+
+void DesafioDiarioManager::keepRounds(const QString& gameName) {
+    const DaySlot* slot = slotOf(gameName);
+    if (slot && slot->active()) keptChallenge_ = gameName;
 }
 
 int DesafioDiarioManager::GetTrainingProgress() const {

@@ -15,12 +15,16 @@ class TelaProgressoTreino : public solvira::TrainingScreen {
     /// How many icons carry their done mark; the latest round gets its own a moment later.
     STATE(int, marked)
     STATE(QString, icon)
+    /// The player may go back to the hub from here; the first run leads on by itself.
+    STATE(bool, canLeave, true)
 
 public:
     /// Does nothing once the end-of-training screen has taken over.
     void MostraRounds(ChallengeType jogo, int done, int total);
     /// Goes on to the next round.
     Q_INVOKABLE void ProximaCena();
+    /// Goes back to the hub, keeping the rounds played, so that the challenge goes on from the next one later.
+    Q_INVOKABLE void voltarAoHub();
 
 private:
     void AtivaUltimaBolinha() { marked = *roundsCompletos; }

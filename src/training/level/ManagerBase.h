@@ -75,6 +75,8 @@ public:
     /// Loads `nameScene`; after a replayed tutorial, the screen that asked for it.
     Q_INVOKABLE virtual void NextScene();
     Q_INVOKABLE void SelecionarFase();
+    /// Leaves for another scene; the scene's later requests to leave are ignored.
+    void leaveFor(const QString& scene) { changeScene(scene); }
     Q_INVOKABLE void PauseGameManager();
     Q_INVOKABLE void UnPauseGameManager();
 

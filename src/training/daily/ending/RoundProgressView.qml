@@ -84,4 +84,12 @@ ResultSheet {
         phrase: "Acoes/Continuar"
         onClicked: view.screen.ProximaCena()
     }
+    SecondaryButton {
+        objectName: "roundToHubButton"
+        visible: view.screen.canLeave
+        phrase: "Treino/VoltarDepois"
+        glyph: "home"
+        compact: true
+        onClicked: view.screen.voltarAoHub()
+    }
 }

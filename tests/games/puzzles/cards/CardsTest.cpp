@@ -8,6 +8,7 @@
 #include "platform/Preferences.h"
 #include "support/GameTest.h"
 #include "support/driver/Legibility.h"
+#include "training/daily/DesafioDiarioManager.h"
 #include "training/difficulty/Nivel.h"
 
 namespace solvira {
@@ -128,6 +129,26 @@ TEST_F(Cards, ALostRoundIsCalledLostOnTheRoundSheetAndAtTheChallengesEnd) {
     awaitScene("Home");
     EXPECT_GT(coins(), 0);
     EXPECT_EQ(playerSave().areas.treinamentoDiario.totalConcluido, 1);
+}
+
+TEST_F(Cards, TheRoundSheetLeadsBackToTheHubAndTheChallengeGoesOnFromTheNextRound) {
+    startTraining(5, 3);
+    answer(watch());
+    tapWhenReady("roundToHubButton");
+    awaitScene("Home");
+    driver().wait(6);
+    EXPECT_EQ(driver().scene(), "Home") << "the sheet's own timer must not start the next round";
+    DesafioDiarioManager& daily = *DesafioDiarioManager::instance();
+    EXPECT_EQ(daily.GetTimesDone("Contador"), 1);
+    EXPECT_EQ(trainingLevel(), 6);
+
+    daily.enterChallenge(0);
+    driver().loadScene(daily.daySlots.front().desafioAtivo->gameSceneToGo());
+    EXPECT_EQ(*component<ContadorManager>().faseAtual, 6);
+    answer(watch());
+    ASSERT_TRUE(driver().waitUntil([&] { return driver().canTap("nextRoundButton"); }));
+    EXPECT_TRUE(driver().showsText("2 de 3"));
+    EXPECT_EQ(daily.daySlots.front().dataSlots.dificuldadeSlot, (std::vector{4, 5})) << "both rounds weigh in the score";
 }
 
 TEST_F(Cards, AWonLastRoundCompletesTheChallengeWithAFirstRecord) {
