@@ -35,6 +35,7 @@ void ArvoreClass::criaFamilia(ArvoreDistribuicao& layout) {
     clones = people;
     lines = segments;
     df->setFamilyArea(centres.boundingRect());
+    df->fitOnce(*cardSize);
 }
 
 void ArvoreClass::mandarInfoparaBotao(int id) {

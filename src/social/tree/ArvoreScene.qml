@@ -64,7 +64,11 @@ ActivityScene {
         cardSize: canvas.cardSize
     }
     ButtonsArvore { id: relations }
-    Drag_Family { id: pan }
+    Drag_Family {
+        id: pan
+        viewSize: Qt.size(canvas.width, canvas.height)
+        freeArea: Qt.rect(0, scene.topBar.height, canvas.width, icons.y - scene.topBar.height - Theme.gapSmall)
+    }
     QuizBotao { id: quiz }
     AvisosArvore { id: warnings; flowchart: warningChart }
     Flowchart {

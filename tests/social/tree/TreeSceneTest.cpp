@@ -159,10 +159,32 @@ TEST_F(TreeScene, EveryFormAndPopupIsLegibleInBothLanguages) {
     }
 }
 
+TEST_F(TreeScene, TheFamilyOpensInsideTheFreeAreaWithItsChildrenAboveTheButtons) {
+    using enum LinkKind;
+    ArvorePeople family = playerAlone();
+    for (const LinkKind kind : {Pais, Pais, Conjuge, Filhos, Filhos}) grow(family, 0, kind);
+    for (const QSize size : {QSize(1080, 1920), QSize(972, 1728), QSize(1080, 2400)}) {
+        SCOPED_TRACE(size.height());
+        options.windowSize = size;
+        useDevice("phone");
+        open(family);
+        const double top = driver().areaOf("pauseButton").bottom();
+        const double bottom = driver().areaOf("zoomInButton").top();
+        for (int person = 0; person < std::ssize(family.pessoas); ++person) {
+            const QRectF card = driver().areaOf("person_" + QString::number(person));
+            EXPECT_GE(card.top(), top) << person;
+            EXPECT_LE(card.bottom(), bottom) << person;
+            EXPECT_GE(card.left(), 0) << person;
+            EXPECT_LE(card.right(), 1080) << person;
+        }
+    }
+    EXPECT_GE(*component<Drag_Family>().zoom, 0.7) << "the names must stay readable";
+}
+
 TEST_F(TreeScene, ALargeFamilyIsDraggedZoomedAndCentred) {
     open(largeFamily());
     Drag_Family& pan = component<Drag_Family>();
-    taps({"person_0"});
+    taps({"centreButton", "person_0"});
     EXPECT_TRUE(driver().canTap("editButton"));
     driver().drag({{400, 960}, {500, 960}, {600, 900}, {700, 800}});
     EXPECT_EQ(driver().areaOf("person_0").center(), QPointF(840, 800));
