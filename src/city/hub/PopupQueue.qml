@@ -9,6 +9,7 @@ import Solvira.Zen
 
 // The popups that open by themselves, one at a time: the mood question, the tutorial, then the notices in this order.
 // A notice joins at the end. It needs `held` and `shown`, and is held while the one before it is held or shown.
+// Nothing opens while the player is looking at something else, which may have a guide of its own.
 Item {
     id: queue
 
@@ -17,18 +18,29 @@ Item {
     // The player is looking at something else.
     property bool busy: false
     property bool moodSettled: false
+    // The hub's lesson of the day has been asked for; it speaks of the hub, so it waits for it.
+    property bool lessonAsked: false
+
+    function askLesson() {
+        if (!moodSettled || busy || lessonAsked)
+            return;
+        lessonAsked = true;
+        tutorial.Tutorial();
+    }
 
     anchors.fill: parent
     z: Theme.popupZ
+    onBusyChanged: askLesson()
 
     MoodQuestion {
         flowchart: queue.tutorial.flowchart
+        held: queue.busy
         onFinished: {
-            queue.tutorial.Tutorial();
             queue.moodSettled = true;
+            queue.askLesson();
         }
     }
-    UpdateNotice { id: update; held: queue.busy || !queue.moodSettled || queue.tutorial.running }
+    UpdateNotice { id: update; held: queue.busy || !queue.lessonAsked || queue.tutorial.running }
     WhatsNewPopup { id: whatsNew; held: update.held || update.shown; changelog: queue.changelog }
     RatePopup { id: rate; held: whatsNew.held || whatsNew.shown }
     EventAnnouncement { id: zenEvent; held: rate.held || rate.shown }

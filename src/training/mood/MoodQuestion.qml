@@ -11,6 +11,8 @@ Item {
 
     // The hub tutorial's flowchart.
     property alias flowchart: arousal.flowchart
+    // The player is looking at something else, such as a page with a guide of its own: the question waits.
+    property bool held: false
     readonly property bool showing: arousal.arousalScale || arousal.popupMessage
 
     // The question is over or was not due.
@@ -22,7 +24,7 @@ Item {
     Arousal { id: arousal; onTutorial: question.finished() }
     Lazy {
         anchors.fill: parent
-        active: arousal.arousalScale
+        active: arousal.arousalScale && !question.held
         sourceComponent: ModalPopup {
             shown: true
             titlePhrase: "Arousal/Pergunta"

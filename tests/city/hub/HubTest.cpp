@@ -7,6 +7,7 @@
 #include "engine/Reachability.h"
 #include "engine/Table.h"
 #include "engine/stage/Scenes.h"
+#include "engine/text/Phrases.h"
 #include "platform/Preferences.h"
 #include "support/GameTest.h"
 #include "support/driver/Legibility.h"
@@ -224,6 +225,29 @@ TEST_F(Hub, PopupsComeOneAtATime) {
         driver().wait(0.5);
     }
     EXPECT_TRUE(driver().canTap("treinoDiarioButton"));
+}
+
+TEST_F(Hub, NothingOpensByItselfOverAPageThePlayerOpenedAndTheGuideWaitsForTheHub) {
+    prefs().remove("arousalOn");
+    prefs().setInt("CidadeTut", 0);
+    prefs().setInt("AcessoAtual", 1);
+    driver().loadScene("Casa");
+    tapWhenReady("DesafioDiarioIcon");
+    awaitScene("Home");
+    driver().wait(3);
+    EXPECT_TRUE(driver().canTap("escolherButton0")) << "the challenges came from the town";
+    EXPECT_FALSE(driver().find("moodConfirm"));
+    EXPECT_FALSE(driver().find("SayDialogButton"));
+
+    driver().tap("backButton");
+    driver().wait(1.5);
+    driver().tap("mood1");
+    driver().wait(1.5);
+    driver().tap("moodConfirm");
+    driver().wait(1.5);
+    driver().tap("moodMessageOk");
+    driver().wait(1.5);
+    EXPECT_TRUE(driver().showsText(phrase("Hub/Tutorial/Inicio")));
 }
 
 TEST_F(Hub, ThePhraseChangesAndFollowsTheLanguage) {
