@@ -157,6 +157,24 @@ TEST_F(Kittens, AClockThatLeapsPastHalfASecondStillReleasesThem) {
     EXPECT_NE(heads(), spots);
 }
 
+TEST_F(Kittens, ATapFeedsTheKittenUnderTheFingerThoughAnotherStandsInFront) {
+    playLevel(2);
+    const std::vector<GatinhosControl*> kittens = GatinhosControl::all();
+    ASSERT_GE(kittens.size(), 2u);
+    GatinhosMoviment& front = *kittens[0]->gm;
+    GatinhosMoviment& behind = *kittens[1]->gm;
+    const auto seated = [](const GatinhosMoviment& legs) { return *legs.position == *legs.posFinal; };
+    ASSERT_TRUE(driver().waitUntil([&] { return manager().canThrow() && seated(front) && seated(behind); }, 30));
+    // One head a little behind the other, within the reach of a tap on either.
+    behind.posFinal = behind.position = *front.position + QPointF(0, 1.2);
+    driver().wait(0.2);
+    ASSERT_LT(*behind.sortingOrder, *front.sortingOrder);
+
+    bot().tapHead(1);
+    EXPECT_EQ(*kittens[1]->pontuacao, 1);
+    EXPECT_EQ(*kittens[0]->pontuacao, 0);
+}
+
 TEST_F(Kittens, ExtraKittensNeverOutgrowTheYard) {
     prefs().setInt("gatinhos_adicionais", 500);
     playLevel(36);
