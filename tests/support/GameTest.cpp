@@ -46,7 +46,12 @@ void GameTest::tapAndAwaitScene(const QString& button) {
 
 void GameTest::awaitNextScene(double limit) {
     const QPointer<QQuickItem> before = scenes().activeItem();
-    if (!driver().waitUntil([&] { return before != scenes().activeItem(); }, limit))
+    // The sheet of a finished round waits for its button, which a player taps once it has been read.
+    const auto next = [&] {
+        if (driver().canTap("nextRoundButton")) driver().tap("nextRoundButton");
+        return before != scenes().activeItem();
+    };
+    if (!driver().waitUntil(next, limit))
         throw DriverError("nothing followed " + driver().scene());
     driver().frame();
 }

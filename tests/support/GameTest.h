@@ -33,7 +33,8 @@ protected:
     ShownResult awaitResult(double limit = 15);
     /// Taps a button that leaves the scene, and waits for the next one, which may have the same name.
     void tapAndAwaitScene(const QString& button);
-    /// Waits until the scene has been replaced, as after a training round; throws when it is not.
+    /// Waits until the scene has been replaced, as after a training round, tapping on from the round's sheet; throws
+    /// when it is not.
     void awaitNextScene(double limit = 15);
 
     GameRecord& gameRecord() const;

@@ -5,7 +5,8 @@
 
 namespace solvira {
 
-/// Shows after a training round how many rounds of the challenge are done.
+/// Shows after a training round how many rounds of the challenge are done. It stays until the player chooses to go on
+/// or to go back to the hub; during the first run it leads on by itself.
 class TelaProgressoTreino : public solvira::TrainingScreen {
     Q_OBJECT
     QML_ELEMENT

@@ -140,6 +140,7 @@ TEST_F(LevelFlowTest, AReplayedTutorialPlaysLevelOneAndLeavesTheTrainingLevelAlo
     startTraining(20);
     EXPECT_EQ(levelShown(), 1);
     playRound(AnswerMatch::Full);
+    tapWhenReady("nextRoundButton");
     awaitScene("DescricaoRostos");
     EXPECT_EQ(trainingLevel(), 20);
     EXPECT_EQ(gameRecord().highestTraining, 20);

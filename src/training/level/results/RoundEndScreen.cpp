@@ -8,6 +8,7 @@
 #include "platform/Preferences.h"
 #include "training/daily/DesafioDiarioManager.h"
 #include "training/daily/TelaFimTreino.h"
+#include "training/daily/TelaProgressoTreino.h"
 #include "training/difficulty/DificuldadeManager.h"
 #include "training/level/ManagerBase.h"
 
@@ -68,6 +69,8 @@ bool RoundEndScreen::showRounds() const {
 
 void RoundEndScreen::AvancaCena() const {
     if (telaFimTreinoAtiva || FirstRun::running()) return;
+    // The round's sheet offers the next round and a way back: it waits for the player's choice.
+    if (telaProgressoTreino && *telaProgressoTreino->shown) return;
     if (ManagerBase* manager = ManagerBase::current()) manager->NextScene();
 }
 

@@ -134,7 +134,9 @@ TEST_F(Cards, ALostRoundIsCalledLostOnTheRoundSheetAndAtTheChallengesEnd) {
 TEST_F(Cards, TheRoundSheetLeadsBackToTheHubAndTheChallengeGoesOnFromTheNextRound) {
     startTraining(5, 3);
     answer(watch());
-    tapWhenReady("roundToHubButton");
+    ASSERT_TRUE(driver().waitUntil([&] { return driver().canTap("roundToHubButton"); }));
+    driver().wait(8);
+    driver().tap("roundToHubButton");
     awaitScene("Home");
     driver().wait(6);
     EXPECT_EQ(driver().scene(), "Home") << "the sheet's own timer must not start the next round";

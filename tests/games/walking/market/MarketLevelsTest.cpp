@@ -120,6 +120,7 @@ TEST_F(MarketLevels, TrainingRaisesAFlawlessPlayerAndLowersAForgetfulOne) {
         EXPECT_EQ(trainingLevel(), round.next);
         EXPECT_EQ(gameRecord().starsAt(round.level - 1), round.forgotten == 0 ? 3 : 0);
 
+        tapWhenReady("nextRoundButton", 20);
         awaitScene(kPlanningScene, 20);
         EXPECT_EQ(levelOnStage(), round.next);
     }
