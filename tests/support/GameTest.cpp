@@ -45,14 +45,16 @@ void GameTest::tapAndAwaitScene(const QString& button) {
 }
 
 void GameTest::awaitNextScene(double limit) {
+    // A player reads the sheet of a finished round, which waits for its button, and taps on.
+    constexpr double kReadingSeconds = 2.5;
     const QPointer<QQuickItem> before = scenes().activeItem();
-    // The sheet of a finished round waits for its button, which a player taps once it has been read.
-    const auto next = [&] {
-        if (driver().canTap("nextRoundButton")) driver().tap("nextRoundButton");
-        return before != scenes().activeItem();
-    };
-    if (!driver().waitUntil(next, limit))
-        throw DriverError("nothing followed " + driver().scene());
+    const auto replaced = [&] { return before != scenes().activeItem(); };
+    const auto choice = [&] { return replaced() || driver().canTap("nextRoundButton"); };
+    if (driver().waitUntil(choice, limit) && !replaced()) {
+        driver().wait(kReadingSeconds);
+        driver().tap("nextRoundButton");
+    }
+    if (!driver().waitUntil(replaced, limit)) throw DriverError("nothing followed " + driver().scene());
     driver().frame();
 }
 

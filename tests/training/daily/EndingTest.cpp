@@ -23,7 +23,8 @@ protected:
             manager().GuardaPtsTreinoRound(game, 640, 1);
         }
         preferences().setInt("NextReward", kReward);
-        component<TelaFimTreino>().mostrarInfos("Memória", manager().CalculaPtsTreino(game), kReward, oldRecord, true, 640);
+        component<TelaFimTreino>().mostrarInfos("Memória", manager().CalculaPtsTreino(game), kReward, oldRecord, true,
+                                                640);
         driver().wait(0.5);
     }
     static void expectCollectedOnce() {

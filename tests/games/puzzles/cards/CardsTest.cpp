@@ -150,7 +150,8 @@ TEST_F(Cards, TheRoundSheetLeadsBackToTheHubAndTheChallengeGoesOnFromTheNextRoun
     answer(watch());
     ASSERT_TRUE(driver().waitUntil([&] { return driver().canTap("nextRoundButton"); }));
     EXPECT_TRUE(driver().showsText("2 de 3"));
-    EXPECT_EQ(daily.daySlots.front().dataSlots.dificuldadeSlot, (std::vector{4, 5})) << "both rounds weigh in the score";
+    EXPECT_EQ(daily.daySlots.front().dataSlots.dificuldadeSlot, (std::vector{4, 5}))
+        << "both rounds weigh in the score";
 }
 
 TEST_F(Cards, AWonLastRoundCompletesTheChallengeWithAFirstRecord) {
