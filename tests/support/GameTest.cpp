@@ -52,7 +52,8 @@ void GameTest::awaitNextScene(double limit) {
     const auto choice = [&] { return replaced() || driver().canTap("nextRoundButton"); };
     if (driver().waitUntil(choice, limit) && !replaced()) {
         driver().wait(kReadingSeconds);
-        driver().tap("nextRoundButton");
+        // The first run leads on by itself.
+        if (driver().canTap("nextRoundButton")) driver().tap("nextRoundButton");
     }
     if (!driver().waitUntil(replaced, limit)) throw DriverError("nothing followed " + driver().scene());
     driver().frame();
