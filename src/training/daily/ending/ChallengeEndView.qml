@@ -40,12 +40,12 @@ Item {
         ]
 
         TitleText { objectName: "challengeEndTitle"; phrase: view.screen.venceu ? "Treino/DesafioConcluido" : "Treino/DesafioTerminado" }
-        ColumnLayout {
+        BodyText {
+            objectName: "lastRoundLost"
             visible: !view.screen.venceu
-            spacing: 0
-
-            BodyText { phrase: "Treino/UltimaPerdida"; centered: true; font.bold: true }
-            BodyText { text: Tr.text("Treino/PontosUltima").arg(view.screen.pontosRodada); centered: true }
+            rich: true
+            centered: true
+            text: "<b>" + Tr.text("Treino/UltimaPerdida") + "</b><br>" + Tr.text("Treino/PontosUltima").arg(view.screen.pontosRodada)
         }
         Emblem {
             Layout.alignment: Qt.AlignHCenter
