@@ -139,9 +139,10 @@ TEST_F(FirebaseClientTest, OnlyVerifiedHttpsOrLoopbackIsSpokenTo) {
     QSslServer impostor;
     impostor.setSslConfiguration(tls);
     ASSERT_TRUE(impostor.listen(QHostAddress::LocalHost));
-    const QUrl url(QString("https://localhost:%1/").arg(impostor.serverPort()));
+    // A number, not a name: a test must not depend on the resolver.
+    const QUrl url(QString("https://127.0.0.1:%1/").arg(impostor.serverPort()));
     EXPECT_EQ(outcome(browser->send({"GET", url})).error().message,
-              "No answer from localhost (SslHandshakeFailedError).");
+              "No answer from 127.0.0.1 (SslHandshakeFailedError).");
 }
 
 TEST_F(FirebaseClientTest, ATransactionIsRetriedOnConflictButNotForEver) {
