@@ -55,6 +55,7 @@ Task<RealtimeValue> EmbeddedRealtime::readNode(const QString& path) {
 Task<Done> EmbeddedRealtime::writeNode(const QString& path, const RealtimeValue& value) {
     return server_.serve(CloudRequest::RealtimeWrite, [&] {
         requireOwn(path);
+        if (!AccessRules::mayStoreNode(path, value.value)) throw permissionDenied(path);
         store(path, value);
         return Done{};
     });

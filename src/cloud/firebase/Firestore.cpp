@@ -41,6 +41,7 @@ QJsonArray unionsOf(const QJsonObject& lists) {
 
 QJsonObject structuredQuery(const Query& query) {
     QJsonObject structured{{"from", QJsonArray{QJsonObject{{"collectionId", query.collection.section(u'/', -1)}}}}};
+    if (query.limit > 0) structured["limit"] = query.limit;
     if (query.field.isEmpty()) return structured;
     const QJsonObject filter{{"field", QJsonObject{{"fieldPath", fieldPath(query.field)}}},
                              {"op", "EQUAL"},

@@ -7,7 +7,7 @@
 namespace solvira {
 
 void ListaAmigo::onStart() {
-    listener_ = friends::documents().listen({friends::listOf(friends::ownId())}, this,
+    listener_ = friends::documents().listen({friends::listOf(friends::ownId()), {}, {}, friends::kShownAtMost}, this,
                                             [this](const DocumentList& entries) { show(entries); });
 }
 
