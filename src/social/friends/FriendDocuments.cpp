@@ -44,7 +44,7 @@ bool copyTexts(const Document& document, std::initializer_list<std::tuple<const 
         const int longest = kind == Kind::Name ? bounds::kNameLength : bounds::kStickerPathLength;
         if (kind != Kind::Code && text.size() > longest) {
             reportOnce(document, QString("\"%1\" is %2 characters long").arg(name).arg(text.size()));
-            kind == Kind::Name ? text.truncate(longest) : text.clear();
+            text = kind == Kind::Name ? text.left(longest - 1) + u'…' : QString();
         }
         *property = text;
     }

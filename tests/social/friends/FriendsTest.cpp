@@ -380,7 +380,7 @@ TEST_P(Cafeteria, AHugeNameOnThreeHundredStickersLeavesTheGameAnswering) {
     promptly("tap details", [this] { tapWhenReady("detailsButton"); });
     promptly("check", [this] { legibilityProblems(driver()); });
 
-    EXPECT_TRUE(driver().showsText(huge.left(bounds::kNameLength)));
+    EXPECT_TRUE(driver().showsText(huge.left(bounds::kNameLength - 1) + u'…'));
     EXPECT_EQ(component<ListaMensagem>().remetentes->size(), friends::kShownAtMost);
     EXPECT_EQ(playerSave().carteira.saldo, 1);
 }
