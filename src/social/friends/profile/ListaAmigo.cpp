@@ -14,7 +14,9 @@ void ListaAmigo::onStart() {
 void ListaAmigo::show(const DocumentList& entries) {
     QVariantList cards;
     for (const Document& entry : entries) {
-        if (const auto amigo = AmigoPerfilDocument::read(entry)) {
+        // An entry is named by the friend's code, which its removal follows.
+        const auto amigo = AmigoPerfilDocument::read(entry);
+        if (amigo && friends::isWellFormedCode(amigo->FirestoreId)) {
             cards << QVariantMap{{"name", amigo->PlayerName}, {"code", amigo->FirestoreId}};
         }
     }
