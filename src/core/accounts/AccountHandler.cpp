@@ -75,7 +75,7 @@ bool AccountHandler::succeeded(const QString& request, const Result<CloudUser>& 
 }
 
 void AccountHandler::logout() {
-    FirebaseAccountsHandler::auth().signOut();
+    FirebaseAccountsHandler::instance().signOut();
 }
 
 void AccountHandler::showEmailLogin() {

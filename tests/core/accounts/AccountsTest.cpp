@@ -88,6 +88,7 @@ TEST_F(Accounts, AnEmailSignInFromTheOptionsReloadsTheSceneOnTheRestoredSave) {
     EXPECT_TRUE(driver().showsText("Sair do email"));
 
     driver().tap("emailLoginBtn");
+    settle();
     EXPECT_FALSE(accounts().user());
 }
 
