@@ -157,8 +157,9 @@ void GeneralGameManager::upload() {
 
 Task<Done> GeneralGameManager::backUpBeforeSignOut() {
     if (!mayUpload()) return Result<Done>(Done{});
-    // A copy that was never sent, such as a new account's without legacy records, goes too.
-    if (!hasUnsavedChanges() || !stampAndWrite(appVersion())) upload();
+    // Written afresh even when nothing changed: a copy that was never sent, such as a new account's without legacy
+    // records, goes too, and the file then notes it as sent.
+    if (!stampAndWrite(appVersion())) upload();
     return lastUpload_.value_or(Result<Done>(Done{}));
 }
 

@@ -90,6 +90,7 @@ TEST_F(Accounts, AnEmailSignInFromTheOptionsReloadsTheSceneOnTheRestoredSave) {
     driver().tap("emailLoginBtn");
     settle();
     EXPECT_FALSE(accounts().user());
+    EXPECT_TRUE(driver().showsText("Você saiu da sua conta."));
 }
 
 TEST_F(Accounts, ASignInDeepInTheOptionsIsConfirmedInView) {
