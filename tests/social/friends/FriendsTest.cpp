@@ -297,6 +297,25 @@ TEST_P(Cafeteria, ClosingTheWindowAfterADeletionForgetsThePreferencesToo) {
     EXPECT_FALSE(service<Preferences>().has("user.playername"));
 }
 
+TEST_P(Cafeteria, LeavingTheSceneAfterADeletionStillForgetsThePreferences) {
+    useDevice("Ana", 10, "MainMenu");
+    tapWhenReady("boasVindasContinuar");
+    driver().wait(2);
+    join("Ana");
+    tapWhenReady("menuButton");
+    tapWhenReady("excluirBtn");
+    tapWhenReady("deletionYes");
+    ASSERT_TRUE(driver().waitUntil([this] { return driver().canTap("deletedOk"); }));
+    driver().loadScene("Home");
+    driver().wait(2);
+
+    useDevice("Ana", 10, "MainMenu");
+    awaitScene("OnBoarding");
+    for (const char* key : {"TutCafeteria", "DataPrimeiroAcesso", "previous_screen"}) {
+        EXPECT_FALSE(service<Preferences>().has(key)) << key;
+    }
+}
+
 TEST_P(Cafeteria, DeletionLeavesNothingAndAFailedOneLosesNothing) {
     makeFriends();
     const QString uid = friends::ownId();
