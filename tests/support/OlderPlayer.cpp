@@ -30,19 +30,29 @@ double LevelTimes::mean(Nivel tier) const {
     return std::accumulate(levels.begin(), levels.end(), 0.0) / kLevelsPerTier;
 }
 
-double LevelTimes::hardDay(const QString& gameID) const {
+double LevelTimes::day(const QString& gameID, Nivel tier) const {
+    const int firstLevel = static_cast<int>(tier) * kLevelsPerTier + 1;
     for (const DesafiosClass& row : DesafiosSO::instance().desafios) {
-        const QString band = nivelDesafio(row.challengeType, kLastLevel);
-        if (row.typeName() == gameID) return roundsOfBand(row.progressTarget, band) * slowest(Nivel::dificil);
+        const QString band = nivelDesafio(row.challengeType, firstLevel);
+        if (row.typeName() == gameID) return roundsOfBand(row.progressTarget, band) * slowest(tier);
     }
     return 0;
 }
 
+double LevelTimes::longestDay(const QString& gameID) const {
+    return std::max({day(gameID, Nivel::facil), day(gameID, Nivel::medio), day(gameID, Nivel::dificil)});
+}
+
 std::string LevelTimes::summary(const QString& gameID) const {
-    QString line = gameID + ", minutes a level (mean / longest):";
-    for (const Nivel tier : {Nivel::facil, Nivel::medio, Nivel::dificil})
-        line += QString(" %1 / %2,").arg(minutes(mean(tier)), minutes(slowest(tier)));
-    return (line + QString(" a hard day's rounds at most %1").arg(minutes(hardDay(gameID)))).toStdString();
+    QString levels;
+    QString days;
+    for (const Nivel tier : {Nivel::facil, Nivel::medio, Nivel::dificil}) {
+        levels += QString(" %1 / %2").arg(minutes(mean(tier)), minutes(slowest(tier)));
+        days += QString(" %1").arg(minutes(day(gameID, tier)));
+    }
+    return QString("%1, minutes a level by tier (mean / longest):%2; a day's rounds at most:%3")
+        .arg(gameID, levels, days)
+        .toStdString();
 }
 
 }  // namespace solvira

@@ -15,8 +15,8 @@ inline constexpr double kSecondsPerTap = 1.5;
 inline constexpr double kSecondsToNotice = 1;
 /// One move in so many is a wrong one, which the player then puts right.
 inline constexpr int kMovesPerSlip = 10;
-/// A day's challenge at the hard tier fits in ten minutes; each of its three games gets its share.
-inline constexpr double kSecondsOfAHardDay = 600;
+/// A day's challenge fits in ten minutes at any tier; each of its three games gets a third.
+inline constexpr double kSecondsOfADay = 600;
 }  // namespace olderPace
 
 /// Counts a bot's moves and says which of them is its slip.
@@ -38,9 +38,11 @@ public:
     /// The longest level of a tier.
     double slowest(Nivel tier) const;
     double mean(Nivel tier) const;
-    /// The longest that the rounds of a day's challenge take at the hard tier, from the game's row of the table.
-    double hardDay(const QString& gameID) const;
-    /// A line for the log: minutes per level by tier (mean and longest), and of a hard day.
+    /// The longest that the rounds of a day's challenge take at a tier, from the game's row of the table.
+    double day(const QString& gameID, Nivel tier) const;
+    /// The longest of the three.
+    double longestDay(const QString& gameID) const;
+    /// A line for the log: minutes per level by tier (mean and longest), and of a day's rounds at each tier.
     std::string summary(const QString& gameID) const;
 
 private:

@@ -135,7 +135,7 @@ TEST_F(Cards, AnOlderPlayerTellsEveryCardAndWinsEveryLevelButLosesWhenHeMiscount
         tapAndAwaitScene(endsTier(level) ? "nextTierButton" : "nextLevelButton");
     }
     std::cout << times.summary(game.id) << "\n";
-    EXPECT_LE(times.hardDay(game.id), olderPace::kSecondsOfAHardDay / 3);
+    EXPECT_LE(times.longestDay(game.id), olderPace::kSecondsOfADay / 3);
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(driver().scene(), "Home");
     EXPECT_EQ(coins(), 0);

@@ -79,7 +79,7 @@ TEST_F(FacesTest, AnOlderPlayerWinsEveryLevel) {
     EXPECT_EQ(driver().scene(), "Home");
     EXPECT_EQ(gameRecord().highestLevel, 37);
     EXPECT_EQ(coins(), 2 * kLastLevel);
-    EXPECT_LE(times.hardDay(game.id), olderPace::kSecondsOfAHardDay / 3);
+    EXPECT_LE(times.longestDay(game.id), olderPace::kSecondsOfADay / 3);
     std::cout << times.summary(game.id) << "\n";
 
     driver().loadScene("Rostos");

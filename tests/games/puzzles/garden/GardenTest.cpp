@@ -69,7 +69,7 @@ TEST_F(GardenTest, AnOlderPlayerWinsEveryLevelAndTheLastTierAsksAllOfHisSteps) {
     EXPECT_EQ(driver().scene(), "Home");
     EXPECT_EQ(gameRecord().highestLevel, kLastLevel);
     EXPECT_EQ(coins(), 0);
-    EXPECT_LE(times.hardDay(game.id), olderPace::kSecondsOfAHardDay / 3);
+    EXPECT_LE(times.longestDay(game.id), olderPace::kSecondsOfADay / 3);
     EXPECT_GT(busiest, 0.5) << "the last tier leaves an older player too many steps";
     std::cout << times.summary(game.id) << ", busiest level " << busiest << "\n";
 }

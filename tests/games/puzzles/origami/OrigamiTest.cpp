@@ -70,7 +70,7 @@ TEST_F(OrigamiTest, AnOlderPlayerWinsEveryLevelAndTheLastTierAsksAllOfHisPace) {
     EXPECT_EQ(manager().faseAtual, kLastLevel);
     EXPECT_EQ(gameRecord().highestLevel, 37);
     EXPECT_EQ(coins(), 0);
-    EXPECT_LE(times.hardDay(game.id), olderPace::kSecondsOfAHardDay / 3);
+    EXPECT_LE(times.longestDay(game.id), olderPace::kSecondsOfADay / 3);
     EXPECT_GT(busiest, 0.5) << "the last tier leaves an older player too much time";
     std::cout << times.summary(game.id) << ", busiest level " << busiest << "\n";
 }

@@ -69,7 +69,7 @@ TEST_P(RaceLevelsTest, AnOlderPlayerWinsEveryLevelAndTheLastTierAsksAllOfHisPace
         if (endsTier(level)) tapWhenReady("nextLevelButton");
         tapAndAwaitScene(endsTier(level) ? "nextTierButton" : "nextLevelButton");
     }
-    EXPECT_LE(times.hardDay(game.id), olderPace::kSecondsOfAHardDay / 3);
+    EXPECT_LE(times.longestDay(game.id), olderPace::kSecondsOfADay / 3);
     EXPECT_GT(busiest, 0.6) << "the last tier leaves an older player too much time";
     std::cout << times.summary(game.id) << ", busiest word " << busiest << "\n";
 

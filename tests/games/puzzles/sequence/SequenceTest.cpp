@@ -99,7 +99,7 @@ TEST_F(Sequence, AnOlderPlayerWinsEveryLevelButLosesWhenHeSlipsTooOften) {
         tapAndAwaitScene(endsTier(level) ? "nextTierButton" : "nextLevelButton");
     }
     EXPECT_EQ(driver().scene(), "Home");
-    EXPECT_LE(times.hardDay(game.id), olderPace::kSecondsOfAHardDay / 3);
+    EXPECT_LE(times.longestDay(game.id), olderPace::kSecondsOfADay / 3);
     std::cout << times.summary(game.id) << "\n";
 
     playLevel(37);

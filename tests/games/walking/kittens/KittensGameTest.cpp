@@ -69,7 +69,7 @@ TEST_F(Kittens, AnOlderPlayerWinsEveryLevel) {
         if (tierEnds) tapWhenReady("nextLevelButton");
         tapAndAwaitScene(tierEnds ? "nextTierButton" : "nextLevelButton");
     }
-    EXPECT_LE(times.hardDay(game.id), olderPace::kSecondsOfAHardDay / 3);
+    EXPECT_LE(times.longestDay(game.id), olderPace::kSecondsOfADay / 3);
     std::cout << times.summary(game.id) << "\n";
     // Endless play: the last level again, with one more kitten for each of the last two wins.
     EXPECT_EQ(manager().faseAtual, kLastLevel);

@@ -65,7 +65,7 @@ TEST_F(MarketLevels, AnOlderPlayerWinsEveryLevelAndGoesOnIntoEndlessPlay) {
     }
     EXPECT_EQ(coins(), 2 * 37);
     EXPECT_EQ(gameRecord().highestLevel, 38);
-    EXPECT_LE(times.hardDay(game.id), olderPace::kSecondsOfAHardDay / 3);
+    EXPECT_LE(times.longestDay(game.id), olderPace::kSecondsOfADay / 3);
     std::cout << times.summary(game.id) << "\n";
 }
 
