@@ -85,6 +85,7 @@ protected:
         bool toldAll = true;
         for (const auto& [span, isCopy] : passed) {
             const double told = std::max(free, span.from) + tellingTime;
+            busiest = std::max(busiest, (told - span.from) / (span.until - span.from));
             if (told > span.until) {
                 toldAll = false;
                 free = span.until;
@@ -96,6 +97,9 @@ protected:
         readDialogue();
         return toldAll ? std::optional(copies) : std::nullopt;
     }
+
+    /// Of the cards counted so far, the largest share of its time in sight that the player needed to tell it.
+    double busiest = 0;
 
     /// Chooses a value, and puts a slip right before confirming it.
     void answerSlowly(int value, Slips& slips) {
@@ -119,6 +123,7 @@ TEST_F(Cards, AnOlderPlayerTellsEveryCardAndWinsEveryLevelButLosesWhenHeMiscount
         SCOPED_TRACE(level);
         ASSERT_EQ(*component<ContadorManager>().faseAtual, level);
         const double start = time.now();
+        if (level == 2 * kLevelsPerTier + 1) busiest = 0;
         const std::optional<int> counted = countBySight();
         EXPECT_TRUE(counted) << "a card went by too fast to be told";
         answerSlowly(counted.value_or(anyBut(0)), slips);
@@ -134,7 +139,8 @@ TEST_F(Cards, AnOlderPlayerTellsEveryCardAndWinsEveryLevelButLosesWhenHeMiscount
         if (endsTier(level)) tapWhenReady("nextLevelButton");
         tapAndAwaitScene(endsTier(level) ? "nextTierButton" : "nextLevelButton");
     }
-    std::cout << times.summary(game.id) << "\n";
+    std::cout << times.summary(game.id) << ", busiest card " << busiest << "\n";
+    EXPECT_GT(busiest, 0.6) << "the last tier leaves an older player too much time";
     EXPECT_LE(times.longestDay(game.id), olderPace::kSecondsOfADay / 3);
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(driver().scene(), "Home");
