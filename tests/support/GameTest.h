@@ -35,6 +35,9 @@ protected:
     void tapAndAwaitScene(const QString& button);
     /// Waits until the scene has been replaced, as after a training round; throws when it is not.
     void awaitNextScene(double limit = 15);
+    /// Goes on from a finished training round as an older player would: true when the next round has begun, false when
+    /// the challenge's end screen has come instead.
+    bool goOnToTheNextRound();
 
     GameRecord& gameRecord() const;
     /// The value that the difficulty table holds for the next training round.

@@ -74,6 +74,22 @@ TEST_F(GardenTest, AnOlderPlayerWinsEveryLevelAndTheLastTierAsksAllOfHisSteps) {
     std::cout << times.summary(game.id) << ", busiest level " << busiest << "\n";
 }
 
+TEST_F(GardenTest, AnOlderPlayersHardDayOfGardensFitsInAThirdOfTenMinutes) {
+    const Time& time = service<Time>();
+    Slips slips;
+    const double start = time.now();
+    startTraining(kLastLevel - 3);
+    int gardens = 0;
+    do {
+        driver().wait(olderPace::kSecondsToNotice);
+        GardenBot(driver(), olderPace::kSecondsPerTap).solveWithSlips(slips);
+        ++gardens;
+    } while (goOnToTheNextRound());
+    EXPECT_EQ(gardens, 2);
+    EXPECT_LE(time.now() - start, olderPace::kSecondsOfADay / 3);
+    std::cout << "A hard day's gardens took " << (time.now() - start) / 60 << " minutes\n";
+}
+
 TEST_F(GardenTest, WanderingLosesOnTheStepAfterTheLimit) {
     for (const auto& [level, limit] : {std::pair{2, kLimitOfLevel2}, {13, 55}, {25, 70}}) {
         playLevel(level);

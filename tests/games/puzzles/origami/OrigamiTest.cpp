@@ -75,6 +75,21 @@ TEST_F(OrigamiTest, AnOlderPlayerWinsEveryLevelAndTheLastTierAsksAllOfHisPace) {
     std::cout << times.summary(game.id) << ", busiest level " << busiest << "\n";
 }
 
+TEST_F(OrigamiTest, AnOlderPlayersHardDayOfRoundsFitsInAThirdOfTenMinutes) {
+    const Time& time = service<Time>();
+    Slips slips;
+    const double start = time.now();
+    startTraining(kLastLevel - 3);
+    int rounds = 0;
+    do {
+        while (!manager().ended) playChainSlowly(slips);
+        ++rounds;
+    } while (goOnToTheNextRound());
+    EXPECT_EQ(rounds, 2);
+    EXPECT_LE(time.now() - start, olderPace::kSecondsOfADay / 3);
+    std::cout << "A hard day's rounds took " << (time.now() - start) / 60 << " minutes\n";
+}
+
 TEST_F(OrigamiTest, PairsCollectNothingAndTheTimeRunsOut) {
     for (const int level : {2, 18, 36}) {
         playLevel(level);

@@ -87,6 +87,21 @@ TEST_P(RaceLevelsTest, AnOlderPlayerWinsEveryLevelAndTheLastTierAsksAllOfHisPace
     EXPECT_EQ(race().GetLevel(), kLastLevel);
 }
 
+TEST_F(RaceTest, AnOlderPlayersHardDayOfLapsFitsInAThirdOfTenMinutes) {
+    const Time& time = service<Time>();
+    Slips slips;
+    const double start = time.now();
+    startTraining(kLastLevel - 3);
+    int laps = 0;
+    do {
+        runLapSlowly(slips);
+        ++laps;
+    } while (goOnToTheNextRound());
+    EXPECT_EQ(laps, 2);
+    EXPECT_LE(time.now() - start, olderPace::kSecondsOfADay / 3);
+    std::cout << "A hard day's laps took " << (time.now() - start) / 60 << " minutes\n";
+}
+
 INSTANTIATE_TEST_SUITE_P(, RaceLevelsTest, testing::Values(Language::Portuguese, Language::English),
                          [](const auto& test) { return languageName(test.param).toStdString(); });
 
