@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include <QQuickItem>
+#include <iostream>
 
 #include "core/analytics/EventsHandler.h"
 #include "core/save/GeneralGameManager.h"
@@ -67,6 +68,21 @@ bool GameTest::goOnToTheNextRound() {
     }
     driver().frame();
     return !driver().canTap("continuarButton");
+}
+
+std::pair<int, double> GameTest::playHardDay(const std::function<void()>& playRound) {
+    const Time& time = service<Time>();
+    const double start = time.now();
+    startTraining(kLastLevel - 3);
+    int rounds = 0;
+    do {
+        playRound();
+        ++rounds;
+    } while (goOnToTheNextRound());
+    const double seconds = time.now() - start;
+    std::cout << game.id.toStdString() << ", a hard day's " << rounds << " rounds took " << seconds / 60
+              << " minutes\n";
+    return {rounds, seconds};
 }
 
 GameRecord& GameTest::gameRecord() const {

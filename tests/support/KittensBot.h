@@ -16,8 +16,8 @@ public:
     /// Spends every cookie on the first two kittens.
     void overfeed();
     /// Waits for a cookie, thinks, and taps the kitten once no other is in the way; throws when that never happens.
-    /// When the bot has slips, a tap that slips lands on the grass, away from every kitten, and is made again; in a yard
-    /// too crowded for such a spot the slip is left out.
+    /// When the bot has slips, a tap that slips lands on the grass, away from every kitten, and is made again; in a
+    /// yard too crowded for such a spot the slip is left out.
     void feed(int kitten);
     /// Taps at once.
     void tapHead(int kitten);

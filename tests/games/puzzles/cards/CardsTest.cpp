@@ -152,6 +152,17 @@ TEST_F(Cards, AnOlderPlayerTellsEveryCardAndWinsEveryLevelButLosesWhenHeMiscount
     EXPECT_EQ(gameRecord().starsAt(35), 3);
 }
 
+TEST_F(Cards, AnOlderPlayersHardDayOfCardsFitsInAThirdOfTenMinutes) {
+    Slips slips;
+    const auto [rounds, seconds] = playHardDay([&] {
+        const std::optional<int> counted = countBySight();
+        ASSERT_TRUE(counted);
+        answerSlowly(*counted, slips);
+    });
+    EXPECT_EQ(rounds, 3);
+    EXPECT_LE(seconds, olderPace::kSecondsOfADay / 3);
+}
+
 TEST_F(Cards, OneSecondChanceIsSoldAndClearsTheWrongChoice) {
     setCoins(20);
     playLevel(3);

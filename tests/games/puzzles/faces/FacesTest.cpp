@@ -87,6 +87,17 @@ TEST_F(FacesTest, AnOlderPlayerWinsEveryLevel) {
     EXPECT_EQ(component<RostosGameManager>().faseAtual, kLastLevel);
 }
 
+TEST_F(FacesTest, AnOlderPlayersHardDayOfFacesFitsInAThirdOfTenMinutes) {
+    Slips slips;
+    const auto [rounds, seconds] = playHardDay([&] {
+        lookAtFace(component<RostosGameManager>().currentLevel().hasMask ? 1 : 0);
+        driver().wait(olderPace::kSecondsToNotice);
+        answer(AnswerMatch::Full, &slips);
+    });
+    EXPECT_EQ(rounds, 6);
+    EXPECT_LE(seconds, olderPace::kSecondsOfADay / 3);
+}
+
 TEST_F(FacesTest, AWrongAnswerWithoutCoinsLosesAndStoresNothing) {
     setCoins(2);
     for (const int level : {1, 12, 24, 36}) {

@@ -75,19 +75,13 @@ TEST_F(GardenTest, AnOlderPlayerWinsEveryLevelAndTheLastTierAsksAllOfHisSteps) {
 }
 
 TEST_F(GardenTest, AnOlderPlayersHardDayOfGardensFitsInAThirdOfTenMinutes) {
-    const Time& time = service<Time>();
     Slips slips;
-    const double start = time.now();
-    startTraining(kLastLevel - 3);
-    int gardens = 0;
-    do {
+    const auto [rounds, seconds] = playHardDay([&] {
         driver().wait(olderPace::kSecondsToNotice);
         GardenBot(driver(), olderPace::kSecondsPerTap).solveWithSlips(slips);
-        ++gardens;
-    } while (goOnToTheNextRound());
-    EXPECT_EQ(gardens, 2);
-    EXPECT_LE(time.now() - start, olderPace::kSecondsOfADay / 3);
-    std::cout << "A hard day's gardens took " << (time.now() - start) / 60 << " minutes\n";
+    });
+    EXPECT_EQ(rounds, 2);
+    EXPECT_LE(seconds, olderPace::kSecondsOfADay / 3);
 }
 
 TEST_F(GardenTest, WanderingLosesOnTheStepAfterTheLimit) {

@@ -76,18 +76,12 @@ TEST_F(OrigamiTest, AnOlderPlayerWinsEveryLevelAndTheLastTierAsksAllOfHisPace) {
 }
 
 TEST_F(OrigamiTest, AnOlderPlayersHardDayOfRoundsFitsInAThirdOfTenMinutes) {
-    const Time& time = service<Time>();
     Slips slips;
-    const double start = time.now();
-    startTraining(kLastLevel - 3);
-    int rounds = 0;
-    do {
+    const auto [rounds, seconds] = playHardDay([&] {
         while (!manager().ended) playChainSlowly(slips);
-        ++rounds;
-    } while (goOnToTheNextRound());
+    });
     EXPECT_EQ(rounds, 2);
-    EXPECT_LE(time.now() - start, olderPace::kSecondsOfADay / 3);
-    std::cout << "A hard day's rounds took " << (time.now() - start) / 60 << " minutes\n";
+    EXPECT_LE(seconds, olderPace::kSecondsOfADay / 3);
 }
 
 TEST_F(OrigamiTest, PairsCollectNothingAndTheTimeRunsOut) {

@@ -88,18 +88,10 @@ TEST_P(RaceLevelsTest, AnOlderPlayerWinsEveryLevelAndTheLastTierAsksAllOfHisPace
 }
 
 TEST_F(RaceTest, AnOlderPlayersHardDayOfLapsFitsInAThirdOfTenMinutes) {
-    const Time& time = service<Time>();
     Slips slips;
-    const double start = time.now();
-    startTraining(kLastLevel - 3);
-    int laps = 0;
-    do {
-        runLapSlowly(slips);
-        ++laps;
-    } while (goOnToTheNextRound());
-    EXPECT_EQ(laps, 2);
-    EXPECT_LE(time.now() - start, olderPace::kSecondsOfADay / 3);
-    std::cout << "A hard day's laps took " << (time.now() - start) / 60 << " minutes\n";
+    const auto [rounds, seconds] = playHardDay([&] { runLapSlowly(slips); });
+    EXPECT_EQ(rounds, 2);
+    EXPECT_LE(seconds, olderPace::kSecondsOfADay / 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RaceLevelsTest, testing::Values(Language::Portuguese, Language::English),

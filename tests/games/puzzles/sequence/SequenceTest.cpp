@@ -111,6 +111,16 @@ TEST_F(Sequence, AnOlderPlayerWinsEveryLevelButLosesWhenHeSlipsTooOften) {
     EXPECT_EQ(coins(), 0);
 }
 
+TEST_F(Sequence, AnOlderPlayersHardDayOfMagnetsFitsInAThirdOfTenMinutes) {
+    Slips slips;
+    const auto [rounds, seconds] = playHardDay([&] {
+        start();
+        playSlowly(slips);
+    });
+    EXPECT_EQ(rounds, 2);
+    EXPECT_LE(seconds, olderPace::kSecondsOfADay / 3);
+}
+
 TEST_F(Sequence, ABoughtChanceLeavesTwoStarsAndAReplayOne) {
     setCoins(10);
     playLevel(7);

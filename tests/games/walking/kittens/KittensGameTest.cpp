@@ -76,6 +76,16 @@ TEST_F(Kittens, AnOlderPlayerWinsEveryLevel) {
     EXPECT_EQ(manager().quantidadeComida, manager().currentLevel().quantidade + 2);
 }
 
+TEST_F(Kittens, AnOlderPlayersHardDayOfKittensFitsInAThirdOfTenMinutes) {
+    Slips slips;
+    const auto [rounds, seconds] = playHardDay([&] {
+        driver().wait(olderPace::kSecondsToNotice);
+        KittensBot(driver(), olderPace::kSecondsPerTap, &slips).feedAll();
+    });
+    EXPECT_EQ(rounds, 3);
+    EXPECT_LE(seconds, olderPace::kSecondsOfADay / 3);
+}
+
 TEST_F(Kittens, FeedingOneKittenTwiceLosesAndSetsNoRecord) {
     for (const int level : {2, 13, 25, 36}) {
         SCOPED_TRACE(level);

@@ -69,6 +69,20 @@ TEST_F(MarketLevels, AnOlderPlayerWinsEveryLevelAndGoesOnIntoEndlessPlay) {
     std::cout << times.summary(game.id) << "\n";
 }
 
+TEST_F(MarketLevels, AnOlderPlayersHardDayOfShoppingFitsInAThirdOfTenMinutes) {
+    Slips slips;
+    const auto [rounds, seconds] = playHardDay([&] {
+        const QStringList items = itemsOf(readList());
+        driver().wait(olderPace::kSecondsToNotice + olderPace::kSecondsPerTap * static_cast<double>(items.size()));
+        enterStore();
+        driver().wait(olderPace::kSecondsToNotice);
+        buy(items, &slips);
+        checkOut();
+    });
+    EXPECT_EQ(rounds, 2);
+    EXPECT_LE(seconds, olderPace::kSecondsOfADay / 3);
+}
+
 TEST_F(MarketLevels, OneForgottenItemLosesTheLevel) {
     pace = 0.1;
     for (const int level : {1, 8, 20, 36}) {
