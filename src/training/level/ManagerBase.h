@@ -45,6 +45,8 @@ class ManagerBase : public solvira::Component {
     STATE(int, refazendoTutorial)
     /// Play is over: the game's own controls hide.
     STATE(bool, ended)
+    /// Something lies over the play field: the curtain between scenes or the guide's words. The scene binds it.
+    STATE(bool, covered, true)
 
 public:
     static inline StaticEvent<LevelResult> LevelComplete;
@@ -114,6 +116,10 @@ protected:
     /// Shows the tier screen of the tier that holds this level.
     void CompleteNivel(int level) const;
 
+    /// Over once the field has been in view, with nothing over it, for `notice` seconds of game time. Whatever the
+    /// player must see, remember or count waits for it, so that it never begins behind a cover.
+    Wait inView(double notice) const;
+
     // Steps that most games take.
 
     /// Sets `isNewRecord`, `recordeAntigo` and `moedasGameOver`: a win that beats the best score, or the first, is a
@@ -179,6 +185,8 @@ private:
 
     const GameInfo& info_;
     SeasonalEventLoader* eventoAtivo_ = nullptr;
+    /// When `covered` last changed.
+    double inViewSince_ = 0;
     QString previousScreen_;
     bool enviouEvento_ = false;
     bool roundRecorded_ = false;
