@@ -2,9 +2,15 @@
 #include "engine/stage/Scenes.h"
 #include "games/puzzles/cards/ContadorAnswerConfig.h"
 #include "games/puzzles/cards/ContadorManager.h"
+#include "games/puzzles/faces/RostosGameManager.h"
+#include "games/puzzles/race/typing/CorridaWordDisplay.h"
 #include "games/puzzles/sequence/ImasManager.h"
+#include "games/walking/kittens/GatinhosControl.h"
+#include "games/walking/market/planning/tempoLista.h"
 #include "support/GameTest.h"
 #include "support/Sight.h"
+#include "support/Training.h"
+#include "training/level/TempoRelogio.h"
 
 namespace solvira {
 namespace {
@@ -65,7 +71,7 @@ TEST_F(ImasInSight, TheFirstNoteOfTheNextRoundLightsInViewAndStaysLitItsTime) {
     const Sighting first = watchSighting(
         driver(), [&] { return shown("magnet_0"); }, [] { return *game().lit == 0; });
     ASSERT_TRUE(first.appeared);
-    EXPECT_FALSE(first.shownCovered);
+    EXPECT_FALSE(first.shownCovered) << qPrintable(first.hiddenBy);
     EXPECT_GE(first.clearBefore, table<ImasLevelsSO>().secondsToNotice);
     EXPECT_GE(first.seen + 2 * kFrame, table<ImasLevelsSO>().level[1].highlightTime);
 }
@@ -111,6 +117,87 @@ TEST_F(CardsInSight, TheNextTargetStaysInViewItsTimeAndATapMeantForThePanelCanno
     EXPECT_GE(studied + kFrame, game().secondsToStudyTarget());
     EXPECT_GE(game().secondsToStudyTarget(), 2);
 }
+
+/// The other games, entered from the day's challenge as the hub leads there: the description, then its Play.
+struct FirstView {
+    Jogo jogo;
+    /// The item where the first thing to be seen is shown.
+    std::function<const QQuickItem*(Driver&)> place;
+    /// Whether it is being shown.
+    std::function<bool()> shown;
+    /// How long it must then be in view, uncovered, without a break.
+    double seconds;
+};
+
+class EveryGameInSight : public GameTest, public testing::WithParamInterface<FirstView> {
+protected:
+    EveryGameInSight() : GameTest(GetParam().jogo) {}
+};
+
+TEST_P(EveryGameInSight, ItsFirstViewIsUncoveredAndStaysForItsTime) {
+    const FirstView& view = GetParam();
+    driver().loadScene(game.descriptionScene());
+    enterTraining(game.id, 5, 2);
+    driver().wait(kThinkingTime);
+    tapAndAwaitScene("playButton");
+    // The guide's words are read at an older pace, while the watch goes on.
+    int frames = 0;
+    const auto shownWhileReading = [&] {
+        if (++frames % 75 == 0 && driver().canTap("SayDialogButton")) driver().tap("SayDialogButton");
+        return view.shown();
+    };
+    const Sighting first = watchSighting(
+        driver(), [&] { return view.place(driver()); }, shownWhileReading, 20);
+    ASSERT_TRUE(first.appeared) << qPrintable(driver().scene());
+    EXPECT_FALSE(first.shownCovered) << qPrintable(first.hiddenBy);
+    EXPECT_GE(first.seen + kFrame, view.seconds);
+}
+
+bool clockRuns() {
+    return world().find<TempoRelogio>() && *TempoRelogio::canCount && *TempoRelogio::tempoAtual > 0;
+}
+
+std::function<const QQuickItem*(Driver&)> named(const char* name) {
+    return [name](Driver& driver) { return driver.find(name); };
+}
+
+const QQuickItem* firstFigure(Driver& driver) {
+    constexpr int kMostFigures = 60;
+    for (int slot = 1; slot <= kMostFigures; ++slot) {
+        if (const QQuickItem* figure = driver.find("figure_" + QString::number(slot))) return figure;
+    }
+    return nullptr;
+}
+
+const QQuickItem* firstKitten(Driver&) {
+    const std::vector<GatinhosControl*> kittens = GatinhosControl::all();
+    return kittens.empty() ? nullptr : kittens.front()->item();
+}
+
+bool faceShown() {
+    return *world().find<RostosGameManager>()->gameState != RostosGameManager::IDLE;
+}
+
+bool wordShown() {
+    const CorridaWordDisplay* word = world().find<CorridaWordDisplay>();
+    return word && *word->shown;
+}
+
+bool listCountsDown() {
+    const tempoLista* countdown = world().find<tempoLista>();
+    return countdown && *countdown->barraTempo < 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryGameInSight,
+                         testing::Values(FirstView{Jogo::Rostos, named("faceWindow"), faceShown, 5},
+                                         FirstView{Jogo::Corrida, named("wordCard"), wordShown, 2},
+                                         FirstView{Jogo::Origami, firstFigure, clockRuns, 5},
+                                         FirstView{Jogo::Jardim, named("gardenPlot"), clockRuns, 5},
+                                         FirstView{Jogo::Gatinhos, firstKitten, clockRuns, 5},
+                                         FirstView{Jogo::Mercado, named("line"), listCountsDown, 10}),
+                         [](const testing::TestParamInfo<FirstView>& view) {
+                             return gameInfo(view.param.jogo).id.toStdString();
+                         });
 
 }  // namespace
 }  // namespace solvira

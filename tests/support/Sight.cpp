@@ -79,13 +79,14 @@ Sighting watchSighting(Driver& driver, const std::function<const QQuickItem*()>&
     double clear = 0;
     for (double t = 0; t < limit; t += kFrame) {
         const QQuickItem* item = place();
-        const bool visible = item && inSight(*item);
+        const QString hidden = item ? whatHides(*item) : QString("missing");
+        const bool visible = hidden.isEmpty();
         if (shown()) {
             if (!seen.appeared) {
                 seen.appeared = true;
                 seen.clearBefore = clear;
             }
-            if (!visible) seen.shownCovered = true;
+            if (!visible && !std::exchange(seen.shownCovered, true)) seen.hiddenBy = hidden;
             if (visible && !seen.shownCovered) seen.seen += kFrame;
         } else if (seen.appeared) {
             return seen;

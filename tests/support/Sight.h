@@ -21,8 +21,9 @@ struct Sighting {
     double clearBefore = 0;
     /// How long it then stayed in sight without a break.
     double seen = 0;
-    /// It was shown for a moment while something covered it.
+    /// It was shown for a moment while something covered it, and what that was.
     bool shownCovered = false;
+    QString hiddenBy;
 };
 
 /// Plays frames until `shown` has held and stopped holding, or `limit` passes. `place` gives the item where the thing

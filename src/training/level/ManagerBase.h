@@ -63,6 +63,9 @@ public:
     int GetFase() const { return _dificuldade; }
     /// The loader of the seasonal event while there is such an event, else null.
     SeasonalEventLoader* eventoAtivo() const { return eventoAtivo_; }
+    /// Over once the field has been in view, with nothing over it, for `notice` seconds of game time. Whatever the
+    /// player must see, remember or count waits for it, so that it never begins behind a cover.
+    Wait inView(double notice) const;
 
     /// The win screen's next button: the tier screen at levels 12, 24 and 36, else `NextScene`.
     Q_INVOKABLE virtual void TaskOnClick();
@@ -115,10 +118,6 @@ protected:
     void GameOverFail(int fase) const { LevelFail(fase); }
     /// Shows the tier screen of the tier that holds this level.
     void CompleteNivel(int level) const;
-
-    /// Over once the field has been in view, with nothing over it, for `notice` seconds of game time. Whatever the
-    /// player must see, remember or count waits for it, so that it never begins behind a cover.
-    Wait inView(double notice) const;
 
     // Steps that most games take.
 
