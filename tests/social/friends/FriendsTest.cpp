@@ -1,3 +1,6 @@
+#include <QElapsedTimer>
+
+#include "cloud/FieldBounds.h"
 #include "core/accounts/FirebaseAccountsHandler.h"
 #include "core/save/GeneralGameManager.h"
 #include "engine/Reachability.h"
@@ -73,6 +76,15 @@ protected:
     Result<T> outcomeOf(const Task<T>& task) {
         EXPECT_TRUE(driver().waitUntil([&] { return task.isDone(); }));
         return task.result();
+    }
+
+    /// Opens the older friend list as that player and makes a profile there; gives its code.
+    QString joinOlderList(const QString& name) {
+        visitAs(name);
+        driver().loadScene("ListaAmigosAntiga");
+        fill("nameField", name, "createButton");
+        driver().wait(1);
+        return *component<FriendListManager>().friendCode;
     }
 
     void expectLegible(const char* screen = "") {
@@ -305,15 +317,8 @@ TEST_P(Cafeteria, DeletionLeavesNothingAndAFailedOneLosesNothing) {
 }
 
 TEST_P(Cafeteria, ThePrototypeAddsAFriendAndDeliversASticker) {
-    const auto create = [this](const QString& name) {
-        visitAs(name);
-        driver().loadScene("ListaAmigosAntiga");
-        fill("nameField", name, "createButton");
-        driver().wait(1);
-        return *component<FriendListManager>().friendCode;
-    };
-    const QString ana = create("Ana");
-    create("Bia");
+    const QString ana = joinOlderList("Ana");
+    joinOlderList("Bia");
     fill("codeField", ana, "addButton");
     tapWhenReady("friend_0");
     tapWhenReady("sendStickerButton");
@@ -324,6 +329,60 @@ TEST_P(Cafeteria, ThePrototypeAddsAFriendAndDeliversASticker) {
     tapWhenReady("message_0");
     EXPECT_EQ(component<FriendListManager>().friendList->size(), 1);
     EXPECT_TRUE(driver().showsText("Bom dia!"));
+}
+
+TEST_P(Cafeteria, TheOlderListFindsACodesOwnerAndNoImpostor) {
+    const QString ana = joinOlderList("Ana");
+    const QString anaId = friends::ownId();
+    // Left by a client that no rule stopped, under an account id that comes first.
+    publishDocument(friends::profileOf("0"), {{"playerName", "Eva"}, {"playerFriendCode", ana}});
+    joinOlderList("Bia");
+    fill("codeField", ana, "addButton");
+    driver().wait(1);
+    const QVariantList listed = *component<FriendListManager>().friendList;
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed[0].toMap()["playerUserId"], anaId);
+    EXPECT_EQ(listed[0].toMap()["playerName"], "Ana");
+}
+
+TEST_P(Cafeteria, AHugeNameOnThreeHundredStickersLeavesTheGameAnswering) {
+    constexpr int kStickers = 300;
+    const QString ana = join("Ana");
+    const QString anaId = friends::ownId();
+    const QString bia = join("Bia");
+    ASSERT_EQ(add(ana), "AmigoAdicionado");
+    // What a modified client wrote before the rules bounded it.
+    const QString huge = QString("Bia").leftJustified(200'000, u'a');
+    publishDocument(friends::profileOf(friends::ownId()), {{"PlayerName", huge}, {"PlayerCode", bia}});
+    publishDocument(friends::listOf(anaId) + '/' + bia, {{"PlayerName", huge}, {"PlayerCode", bia}});
+    const QJsonObject sticker{{"From", huge}, {"FromId", bia}, {"IsRead", false}, {"StickerPath", "FriendMessages/3"}};
+    for (int index = 0; index < kStickers; ++index) {
+        publishDocument(friends::inboxOf(anaId) + QString("/m%1").arg(index, 3, 10, QChar(u'0')), sticker);
+    }
+
+    visitAs("Ana", 10);
+    const auto promptly = [this](const char* command, const std::function<void()>& run) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        EXPECT_LT(timer.elapsed(), 1000) << command;
+    };
+    promptly("scene", [this] { driver().loadScene("Cafeteria"); });
+    promptly("wait", [this] { driver().wait(2); });
+    promptly("tap list", [this] { tapWhenReady("listButton"); });
+    promptly("wait", [this] { driver().wait(2); });
+    promptly("check", [this] { legibilityProblems(driver()); });
+    promptly("tap sticker", [this] { tapWhenReady("message_0"); });
+    promptly("tap collect", [this] { tapWhenReady("collectButton"); });
+    promptly("tap gift", [this] { tapWhenReady("giftButton"); });
+    promptly("wait", [this] { driver().wait(2); });
+    promptly("scroll", [this] { driver().scrollTo("detailsButton"); });
+    promptly("tap details", [this] { tapWhenReady("detailsButton"); });
+    promptly("check", [this] { legibilityProblems(driver()); });
+
+    EXPECT_TRUE(driver().showsText(huge.left(bounds::kNameLength - 1) + u'…'));
+    EXPECT_EQ(component<ListaMensagem>().remetentes->size(), friends::kShownAtMost);
+    EXPECT_EQ(playerSave().carteira.saldo, 1);
 }
 
 RUN_ON_EACH_CLOUD(Cafeteria);
