@@ -127,6 +127,8 @@ struct FirstView {
     std::function<bool()> shown;
     /// How long it must then be in view, uncovered, without a break.
     double seconds;
+    /// How long its place must have been in view before it appeared.
+    std::function<double()> notice = [] { return 0.0; };
 };
 
 class EveryGameInSight : public GameTest, public testing::WithParamInterface<FirstView> {
@@ -151,6 +153,7 @@ TEST_P(EveryGameInSight, ItsFirstViewIsUncoveredAndStaysForItsTime) {
     ASSERT_TRUE(first.appeared) << qPrintable(driver().scene());
     EXPECT_FALSE(first.shownCovered) << qPrintable(first.hiddenBy);
     EXPECT_GE(first.seen + kFrame, view.seconds);
+    EXPECT_GE(first.clearBefore + kFrame, view.notice());
 }
 
 bool clockRuns() {
@@ -189,8 +192,9 @@ bool listCountsDown() {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryGameInSight,
-                         testing::Values(FirstView{Jogo::Rostos, named("faceWindow"), faceShown, 5},
-                                         FirstView{Jogo::Corrida, named("wordCard"), wordShown, 2},
+                         testing::Values(FirstView{Jogo::Rostos, named("faceWindow"), faceShown, 5,
+                                                   [] { return table<RostosLevelsSO>().secondsToNotice; }},
+                                         FirstView{Jogo::Corrida, named("wordCard"), wordShown, 2, [] { return 1.0; }},
                                          FirstView{Jogo::Origami, firstFigure, clockRuns, 5},
                                          FirstView{Jogo::Jardim, named("gardenPlot"), clockRuns, 5},
                                          FirstView{Jogo::Gatinhos, firstKitten, clockRuns, 5},
