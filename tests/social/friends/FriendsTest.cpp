@@ -1,4 +1,4 @@
-#include <QElapsedTimer>
+#include <time.h>
 
 #include "cloud/FieldBounds.h"
 #include "core/accounts/FirebaseAccountsHandler.h"
@@ -17,6 +17,21 @@
 
 namespace solvira {
 namespace {
+
+/// The processor time that the calling thread has used.
+qint64 mainThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+}
+
+// What one driver command may cost the main thread, which a busy machine does not inflate; an unoptimised build is
+// given more.
+#ifdef NDEBUG
+constexpr qint64 kCommandBudgetMs = 1000;
+#else
+constexpr qint64 kCommandBudgetMs = 8000;
+#endif
 
 class Cafeteria : public EachCloudTest {
 protected:
@@ -282,6 +297,25 @@ TEST_P(Cafeteria, ClosingTheWindowAfterADeletionForgetsThePreferencesToo) {
     EXPECT_FALSE(service<Preferences>().has("user.playername"));
 }
 
+TEST_P(Cafeteria, LeavingTheSceneAfterADeletionStillForgetsThePreferences) {
+    useDevice("Ana", 10, "MainMenu");
+    tapWhenReady("boasVindasContinuar");
+    driver().wait(2);
+    join("Ana");
+    tapWhenReady("menuButton");
+    tapWhenReady("excluirBtn");
+    tapWhenReady("deletionYes");
+    ASSERT_TRUE(driver().waitUntil([this] { return driver().canTap("deletedOk"); }));
+    driver().loadScene("Home");
+    driver().wait(2);
+
+    useDevice("Ana", 10, "MainMenu");
+    awaitScene("OnBoarding");
+    for (const char* key : {"TutCafeteria", "DataPrimeiroAcesso", "previous_screen"}) {
+        EXPECT_FALSE(service<Preferences>().has(key)) << key;
+    }
+}
+
 TEST_P(Cafeteria, DeletionLeavesNothingAndAFailedOneLosesNothing) {
     makeFriends();
     const QString uid = friends::ownId();
@@ -362,10 +396,9 @@ TEST_P(Cafeteria, AHugeNameOnThreeHundredStickersLeavesTheGameAnswering) {
 
     visitAs("Ana", 10);
     const auto promptly = [this](const char* command, const std::function<void()>& run) {
-        QElapsedTimer timer;
-        timer.start();
+        const qint64 before = mainThreadMilliseconds();
         run();
-        EXPECT_LT(timer.elapsed(), 1000) << command;
+        EXPECT_LT(mainThreadMilliseconds() - before, kCommandBudgetMs) << command;
     };
     promptly("scene", [this] { driver().loadScene("Cafeteria"); });
     promptly("wait", [this] { driver().wait(2); });

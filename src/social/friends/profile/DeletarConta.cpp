@@ -106,7 +106,7 @@ Routine DeletarConta::listFriendships(QString uid, QString code) {
 }
 
 void DeletarConta::forgetLocally() {
-    GeneralGameManager::removeAllData();
+    GeneralGameManager::forgetThePlayer();
     GeneralGameManager::PlayerName->clear();
     GeneralGameManager::PlayerCode->clear();
     ArvoreSaveManager::instance().forget();
@@ -124,7 +124,6 @@ void DeletarConta::onQuit() {
 
 void DeletarConta::MainMenuScene() {
     forgetLocally();
-    service<Preferences>().clear();
     logInfo("Fechou App");
     scenes().load("MainMenu");
     QCoreApplication::quit();
