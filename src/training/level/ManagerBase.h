@@ -49,6 +49,8 @@ class ManagerBase : public solvira::Component {
     STATE(bool, roundWon, true)
     /// What the last training round scored for the challenge.
     STATE(int, roundScore)
+    /// Something lies over the play field: the curtain between scenes or the guide's words. The scene binds it.
+    STATE(bool, covered, true)
 
 public:
     static inline StaticEvent<LevelResult> LevelComplete;
@@ -65,6 +67,9 @@ public:
     int GetFase() const { return _dificuldade; }
     /// The loader of the seasonal event while there is such an event, else null.
     SeasonalEventLoader* eventoAtivo() const { return eventoAtivo_; }
+    /// Over once the field has been in view, with nothing over it, for `notice` seconds of game time. Whatever the
+    /// player must see, remember or count waits for it, so that it never begins behind a cover.
+    Wait inView(double notice) const;
 
     /// The win screen's next button: the tier screen at levels 12, 24 and 36, else `NextScene`.
     Q_INVOKABLE virtual void TaskOnClick();
@@ -185,6 +190,8 @@ private:
 
     const GameInfo& info_;
     SeasonalEventLoader* eventoAtivo_ = nullptr;
+    /// When `covered` last changed.
+    double inViewSince_ = 0;
     QString previousScreen_;
     bool enviouEvento_ = false;
     bool roundRecorded_ = false;

@@ -122,7 +122,7 @@ TEST_F(LevelFlowTest, AChallengeRunsItsRoundsAndEndsWithAReward) {
     for (playRound(AnswerMatch::Full); slot.active(); playRound(AnswerMatch::Full)) {
         EXPECT_EQ(trainingLevel(), 35);
         EXPECT_EQ(preferences().getInt(DificuldadeManager::kVeryFastRunKey), 4);
-        awaitNextScene();
+        tapAndAwaitScene("nextRoundButton");
     }
     driver().wait(10);
 

@@ -189,7 +189,7 @@ TEST_F(FacesTest, TrainingClimbsWithQuickAnswersAndSinksWithRepeatedErrors) {
     EXPECT_EQ(gameRecord().highestTraining, 12);
 
     for (const int expected : {12, 12, 11}) {
-        awaitNextScene();
+        tapAndAwaitScene("nextRoundButton");
         playRound(AnswerMatch::Wrong);
         EXPECT_EQ(trainingLevel(), expected);
     }

@@ -241,21 +241,22 @@ TEST_F(GardenTest, TrainingClimbsReplaysARestartAndReturnsToALostLevel) {
     driver().wait(1);
     EXPECT_FALSE(driver().canTap("hintButton"));
     bot().wander();
-    awaitNextScene();
+    tapAndAwaitScene("nextRoundButton");
     EXPECT_EQ(driver().scene(), "soko3");
     EXPECT_EQ(trainingLevel(), 3);
 
     tapWhenReady("pauseButton");
     tapWhenReady("restartButton");
-    tapAndAwaitScene("restartPopupYes");
+    tapWhenReady("restartPopupYes");
+    tapAndAwaitScene("nextRoundButton");
     EXPECT_EQ(driver().scene(), "soko3");
     EXPECT_EQ(recordOf(3).bestScore, 700);
 
     bot().solve();
-    awaitNextScene();
+    tapAndAwaitScene("nextRoundButton");
     EXPECT_EQ(driver().scene(), "soko2");
     bot().solve();
-    awaitNextScene();
+    tapAndAwaitScene("nextRoundButton");
     EXPECT_EQ(driver().scene(), "soko3");
     EXPECT_EQ(trainingLevel(), 4);
     EXPECT_EQ(recordOf(2).stars, 0);

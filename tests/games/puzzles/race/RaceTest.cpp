@@ -243,7 +243,7 @@ TEST_F(RaceTest, TrainingClimbsWithFlawlessPlayAndSinksWithout) {
         EXPECT_GT(trainingLevel(), stored);
 
         const int reached = trainingLevel();
-        awaitNextScene();
+        tapAndAwaitScene("nextRoundButton");
         EXPECT_EQ(race().GetLevel(), reached);
         EXPECT_FALSE(driver().canTap("slowMotionButton"));
         runLap(kEveryWord);

@@ -213,18 +213,21 @@ TEST_F(Kittens, ExtraKittensNeverOutgrowTheYard) {
 TEST_F(Kittens, TrainingClimbsWithFlawlessPlayAndSinksWithBadPlay) {
     startTraining(14, 4);
     bot().feedAll();
-    awaitNextScene(20);
+    tapWhenReady("nextRoundButton", 20);
+    awaitNextScene();
     const int climbed = trainingLevel();
     EXPECT_GT(climbed, 14);
     EXPECT_EQ(manager().faseAtual, climbed + 1);
     EXPECT_FALSE(driver().find("hintButton"));
 
     bot().overfeed();
-    awaitNextScene(20);
+    tapWhenReady("nextRoundButton", 20);
+    awaitNextScene();
     EXPECT_EQ(trainingLevel(), climbed - 2);
 
     KittensBot(driver(), 4).feedAll();
-    awaitNextScene(20);
+    tapWhenReady("nextRoundButton", 20);
+    awaitNextScene();
     EXPECT_EQ(trainingLevel(), climbed - 1) << "an unhurried player climbs too";
 
     bot().feedAll();

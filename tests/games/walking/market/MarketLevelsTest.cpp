@@ -148,7 +148,7 @@ TEST_F(MarketLevels, TrainingRaisesAFlawlessPlayerAndLowersAForgetfulOne) {
         EXPECT_EQ(gameRecord().starsAt(round.level - 1), round.forgotten == 0 ? 3 : 0);
 
         tapWhenReady("nextRoundButton", 20);
-        awaitScene(kPlanningScene, 20);
+        awaitScene(kPlanningScene);
         EXPECT_EQ(levelOnStage(), round.next);
     }
     EXPECT_EQ(gameRecord().highestLevel, 1);
