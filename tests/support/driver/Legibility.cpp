@@ -69,9 +69,15 @@ bool isPainted(const QQuickItem& item) {
 const QQuickItem* holderOf(const QQuickItem& item, bool picturesHold) {
     const QQuickItem* canvas = &service<Stage>().canvas();
     for (const QQuickItem* above = item.parentItem(); above && above != canvas; above = above->parentItem()) {
+        // A button is drawn on its background; a slider's track or a list's face under its label holds nothing.
         if (above->inherits("QQuickControl")) {
             const auto* background = above->property("background").value<QQuickItem*>();
-            if (background && background != &item && isPainted(*background)) return background;
+            if (background && background != &item && isPainted(*background) &&
+                canvasArea(*background, background->boundingRect())
+                    .adjusted(-kSpillSlack, -kSpillSlack, kSpillSlack, kSpillSlack)
+                    .contains(canvasArea(*above, above->boundingRect()))) {
+                return background;
+            }
         }
         if (!isPainted(*above)) continue;
         if (above->inherits("QQuickRectangle") && above->property("color").value<QColor>().alpha() > 0) return above;
@@ -195,6 +201,7 @@ void checkCover(const std::vector<ScreenItem>& items, QStringList& problems) {
         if (item.kind == ScreenItem::Kind::Text) continue;
         const QRectF area = cutToViews(*item.source, item.area) & service<Stage>().canvas().boundingRect();
         bool reached = false;
+        bool underLayer = false;
         std::set<const QQuickItem*> over;
         for (const double across : kProbes) {
             for (const double down : kProbes) {
@@ -203,9 +210,11 @@ void checkCover(const std::vector<ScreenItem>& items, QStringList& problems) {
                 reached |= hit == item.source;
                 const QQuickItem* other = controlAt(hit);
                 if (other && other != item.source && !isWithin(item.source, *other)) over.insert(other);
+                underLayer |= hit && !other;
             }
         }
-        if (!reached) continue;
+        // Under a menu, popup or guide that keeps taps from it, the controls of that layer are meant to lie over it.
+        if (!reached || underLayer) continue;
         for (const QQuickItem* other : over) {
             const auto found = std::ranges::find(items, other, &ScreenItem::source);
             problems << "covered control: " + labelOf(item) + " under " + labelOf(*found);
