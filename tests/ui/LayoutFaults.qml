@@ -14,9 +14,9 @@ Scene {
         color: Theme.paper
     }
     Card {
-        x: 60
+        x: Theme.margin
         y: 300
-        width: 960
+        width: 1080 - 2 * Theme.margin
 
         Item {
             implicitWidth: 880
