@@ -214,7 +214,7 @@ TEST_F(GardenTest, TrainingClimbsReplaysARestartAndReturnsToALostLevel) {
     bot().wander();
     awaitNextScene();
     EXPECT_EQ(driver().scene(), "soko3");
-    EXPECT_EQ(trainingLevel(), 2);
+    EXPECT_EQ(trainingLevel(), 3);
 
     tapWhenReady("pauseButton");
     tapWhenReady("restartButton");
