@@ -74,7 +74,12 @@ protected:
     static constexpr size_t kGardenBegins = 9;
 
     void playChallenge(int slot) {
-        press(QString("escolherButton%1").arg(slot));
+        // The day's list, as it comes back after the gift of the challenge before.
+        const QString choose = QString("escolherButton%1").arg(slot);
+        if (!driver().waitUntil([&] { return driver().canTap(choose); })) throw DriverError(choose + " did not come");
+        driver().wait(1);
+        checkScreen();
+        press(choose);
         press("playButton");
         while (!winRound()) tapAndAwaitScene("nextRoundButton");
         press("continuarButton");
