@@ -18,9 +18,17 @@ protected:
 
     void SetUp() override { launch("MainMenu"); }
 
-    /// Taps the button and checks the screen that it brings.
+    /// Checks the screen once the button is there and has been seen, taps it, and checks the screen that it brings.
     void press(const QString& button) {
+        lookAt(button);
         tapWhenReady(button);
+        driver().wait(1);
+        checkScreen();
+    }
+
+    /// Waits for the control as a player would, takes a second to see the screen, and checks it.
+    void lookAt(const QString& control) {
+        if (!driver().waitUntil([&] { return driver().canTap(control); })) throw DriverError(control + " did not come");
         driver().wait(1);
         checkScreen();
     }
@@ -74,12 +82,8 @@ protected:
     static constexpr size_t kGardenBegins = 9;
 
     void playChallenge(int slot) {
-        // The day's list, as it comes back after the gift of the challenge before.
-        const QString choose = QString("escolherButton%1").arg(slot);
-        if (!driver().waitUntil([&] { return driver().canTap(choose); })) throw DriverError(choose + " did not come");
-        driver().wait(1);
-        checkScreen();
-        press(choose);
+        // The day's list is checked as it comes back after the gift of the challenge before.
+        press(QString("escolherButton%1").arg(slot));
         press("playButton");
         while (!winRound()) tapAndAwaitScene("nextRoundButton");
         press("continuarButton");
