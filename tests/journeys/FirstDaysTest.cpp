@@ -5,14 +5,11 @@
 #include "support/FacesBot.h"
 #include "support/GardenBot.h"
 #include "support/KittensBot.h"
-#include "support/driver/Legibility.h"
 #include "training/daily/DesafioDiarioManager.h"
 #include "training/daily/TelaFimTreino.h"
 
 namespace solvira {
 namespace {
-
-using testing::IsEmpty;
 
 /// A new player's first days, from the app's first screen and by touch alone.
 class FirstDays : public FacesBot {
@@ -21,9 +18,19 @@ protected:
 
     void SetUp() override { launch("MainMenu"); }
 
+    /// Checks the screen once the button is there and has been seen, taps it, and checks the screen that it brings.
     void press(const QString& button) {
+        lookAt(button);
         tapWhenReady(button);
         driver().wait(1);
+        checkScreen();
+    }
+
+    /// Waits for the control as a player would, takes a second to see the screen, and checks it.
+    void lookAt(const QString& control) {
+        if (!driver().waitUntil([&] { return driver().canTap(control); })) throw DriverError(control + " did not come");
+        driver().wait(1);
+        checkScreen();
     }
 
     void fill(const QString& field, const QString& text) {
@@ -75,6 +82,7 @@ protected:
     static constexpr size_t kGardenBegins = 9;
 
     void playChallenge(int slot) {
+        // The day's list is checked as it comes back after the gift of the challenge before.
         press(QString("escolherButton%1").arg(slot));
         press("playButton");
         while (!winRound()) tapAndAwaitScene("nextRoundButton");
@@ -100,7 +108,7 @@ TEST_P(FirstDaysAs, FromTheInstallToASecondDaysStreak) {
     const bool guest = GetParam();
     for (const Step& step : firstRun([&] { guest ? press("startGameBtn") : createAccount(); })) {
         step();
-        EXPECT_THAT(legibilityProblems(driver()), IsEmpty()) << qPrintable(driver().scene());
+        checkScreen();
     }
     ASSERT_EQ(driver().scene(), "Home");
     press("closeNewsButton");
@@ -133,10 +141,12 @@ TEST_P(FirstDaysAs, FromTheInstallToASecondDaysStreak) {
     for (const int slot : {0, 1, 2}) playChallenge(slot);
     press("trainingCompleteButton");
     driver().wait(1);
+    checkScreen();
     EXPECT_EQ(driver().find("streakNumber")->property("text"), "2");
     press("weekStreakButton");
 
     ASSERT_EQ(driver().scene(), "Home");
+    checkScreen();
     EXPECT_TRUE(driver().canTap("botaoDesafiosDoDia"));
     EXPECT_GE(coins() - coinsBefore, 3 * 8) << "each challenge pays at least 8";
     EXPECT_EQ(record().totalConcluido, 5);

@@ -31,9 +31,11 @@ protected:
     static const TreinoDiarioData& record() { return DesafioDiarioManager::treinoDiarioData(); }
     static int moodOf(QDate day) { return 1 + day.day() % kMoodCount; }
 
+    /// Taps the button and checks the screen that it brings.
     void press(const QString& button) {
         tapWhenReady(button);
         driver().wait(0.5);
+        checkScreen();
     }
 
     void openTheHub(QDate day, bool restart) {
@@ -112,6 +114,8 @@ protected:
         daily.enterChallenge(slot);
         driver().loadScene("Rostos");
         playRound(AnswerMatch::Full);
+        driver().wait(1);
+        checkScreen();
         for (const char* button : {"continuarButton", "giftButton", "trainingCompleteButton"}) press(button);
         driver().wait(1);
         EXPECT_EQ(record().diasSequencia, streak);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "engine/stage/Scenes.h"
+#include "support/driver/Legibility.h"
 
 void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -50,6 +51,19 @@ void AppTest::tapWhenReady(const QString& name, double limit) {
     constexpr double kGlance = 0.1;
     for (double waited = 0; waited < limit && !driver_->canTap(name); waited += kGlance) driver_->wait(kGlance);
     driver_->tap(name);
+}
+
+void AppTest::checkScreen() {
+    // SOLVIRA_SHOTS names a folder that keeps a picture of every screen checked, to be looked at.
+    static const QString shots = qEnvironmentVariable("SOLVIRA_SHOTS");
+    if (!shots.isEmpty()) {
+        driver_->screenshot().save(
+            QString("%1/%2-%3.png").arg(shots).arg(++screensChecked_, 3, 10, QChar('0')).arg(driver_->scene()));
+    }
+    for (const QString& problem : legibilityProblems(*driver_)) {
+        const QString found = driver_->scene() + ": " + problem;
+        if (reported_.insert(found).second) ADD_FAILURE() << found.toStdString();
+    }
 }
 
 }  // namespace solvira

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <ostream>
+#include <set>
 
 #include "engine/World.h"
 #include "support/driver/Driver.h"
@@ -38,6 +39,9 @@ protected:
     /// Waits until the control is in reach, as a player would, and taps it.
     void tapWhenReady(const QString& name, double limit = 10);
 
+    /// Fails the test for what the driver's `check` finds on the screen; each problem of a scene fails it once.
+    void checkScreen();
+
     /// The scene's first component of a type, hidden or not; throws when there is none.
     template <class T>
     T& component() {
@@ -50,6 +54,8 @@ protected:
 
 private:
     std::unique_ptr<Driver> driver_;
+    std::set<QString> reported_;
+    int screensChecked_ = 0;
 };
 
 }  // namespace solvira

@@ -35,6 +35,9 @@ public:
 
     explicit Picture(QQuickItem* parent = nullptr);
 
+    /// Where the picture's ink lies in the item, which a fitted picture leaves partly empty.
+    QRectF paintedArea() const { return drawnArea() & boundingRect(); }
+
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF& geometry, const QRectF& oldGeometry) override;

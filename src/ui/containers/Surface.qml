@@ -28,4 +28,5 @@ Rectangle {
     Shade { drop: surface.elevation; corner: surface.radius; opacity: 0.6 }
     Shade { drop: surface.elevation * 0.65; corner: surface.radius }
     Shade { drop: surface.elevation * 0.3; corner: surface.radius }
+    SeamCover {}
 }

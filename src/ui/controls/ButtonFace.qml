@@ -32,5 +32,7 @@ Item {
         color: key.down ? Qt.darker(key.color, 1.06) : key.color
         border.color: key.edgeColor
         border.width: key.edgeWidth
+
+        SeamCover {}
     }
 }

@@ -33,7 +33,10 @@ Item {
         visible: box.waiting
         containmentMask: blockedArea
     }
+    // A tap on the guide's words or beside its button reaches nothing beneath them.
+    InputBlocker { anchors.fill: bubble }
     Lazy {
+        id: bubble
         x: Theme.gap
         y: box.atTop ? box.edgeMargin : box.height - height - box.edgeMargin
         width: box.width - 2 * Theme.gap

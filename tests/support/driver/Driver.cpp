@@ -18,6 +18,14 @@ namespace {
 constexpr int kFramesBetweenLayouts = 25;
 constexpr double kDragPixelsPerFrame = 30;
 constexpr int kMostScrollDrags = 60;
+// In a real window, one frame in this many is drawn: enough to watch, and a day of play stays within minutes.
+constexpr int kFramesBetweenPaints = 5;
+
+/// The size of a real window to play in, from SOLVIRA_DRIVE_WINDOW ("972x1728"); empty to play offscreen.
+QSize realWindowSize() {
+    static const QString size = qEnvironmentVariable("SOLVIRA_DRIVE_WINDOW");
+    return {size.section('x', 0, 0).toInt(), size.section('x', 1).toInt()};
+}
 
 QQuickWindow& window() {
     return service<Stage>().window();
@@ -40,7 +48,7 @@ QQuickItem* scrollViewAround(const QQuickItem& item) {
 void Driver::prepareProcess() {
     static const QTemporaryDir runtimeFolder;
     qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (realWindowSize().isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     QHashSeed::setDeterministicGlobalSeed();
@@ -49,6 +57,7 @@ void Driver::prepareProcess() {
 
 Driver::Driver(LaunchOptions options) : options_(std::move(options)) {
     options_.headless = true;
+    if (const QSize size = realWindowSize(); !size.isEmpty()) options_.windowSize = size;
     if (!options_.clock.isValid()) options_.clock = QDateTime::currentDateTime();
     launch();
 }
@@ -67,7 +76,9 @@ void Driver::launch() {
 }
 
 bool Driver::eventFilter(QObject*, QEvent* event) {
-    // Nobody watches the frames between two screenshots, and drawing them would take most of the time.
+    if (Screen::isDrawing) return false;
+    // Offscreen, nobody watches the frames between two screenshots, and drawing them would take most of the time.
+    if (!realWindowSize().isEmpty()) return event->type() == QEvent::UpdateRequest && frames_ % kFramesBetweenPaints;
     return event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose;
 }
 

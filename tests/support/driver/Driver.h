@@ -22,7 +22,8 @@ class Driver : private QObject {
 public:
     static constexpr int kFrameMilliseconds = 20;
 
-    /// Selects the offscreen platform and the software renderer. Call it before the QGuiApplication is made.
+    /// Selects the offscreen platform and the software renderer. Call it before the QGuiApplication is made. With
+    /// SOLVIRA_DRIVE_WINDOW set to a size ("972x1728"), the app plays in a real window of that size on the display.
     static void prepareProcess();
 
     explicit Driver(LaunchOptions options);

@@ -1,14 +1,15 @@
 #include "support/driver/Screen.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QFont>
+#include <QQuickWindow>
+#include <QScopedValueRollback>
 #include <optional>
 
 namespace solvira {
 
 namespace {
-
-constexpr int kMostLayoutPasses = 10;
 
 /// Walks the tree in order; `visit` says whether to go into an item's children.
 template <class Visit>
@@ -94,18 +95,15 @@ const QQuickItem* firstHit(const QQuickItem& item, QPointF point, const QQuickIt
 
 }  // namespace
 
+bool Screen::isDrawing = false;
+
 void Screen::settle() const {
-    size_t previous = 0;
-    for (int pass = 0; pass < kMostLayoutPasses; ++pass) {
-        size_t geometry = 0;
-        walk(canvas_, [&](QQuickItem& item) {
-            if (!item.isVisible()) return false;
-            item.ensurePolished();
-            geometry = qHashMulti(geometry, item.x(), item.y(), item.width(), item.height(), item.implicitHeight());
-            return true;
-        });
-        if (std::exchange(previous, geometry) == geometry) return;
-    }
+    // A frame lays out only what asked to be laid out; forcing every layout would hide one that Qt forgot to ask for.
+    QQuickWindow* window = canvas_.window();
+    if (!window) return;
+    const QScopedValueRollback drawing(isDrawing, true);
+    QEvent frame(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window, &frame);
 }
 
 std::vector<QQuickItem*> Screen::named(const QString& name) const {
@@ -147,7 +145,11 @@ bool Screen::isShown(const QQuickItem& item) {
 
 bool Screen::isReachable(const QQuickItem& item) const {
     const QPointF centre = areaOf(item).center();
-    return canvas_.contains(centre) && firstHit(canvas_, canvas_.mapToScene(centre), item) == &item;
+    return canvas_.contains(centre) && firstHit(centre, item) == &item;
+}
+
+const QQuickItem* Screen::firstHit(QPointF point, const QQuickItem& wanted) const {
+    return solvira::firstHit(canvas_, canvas_.mapToScene(point), wanted);
 }
 
 }  // namespace solvira

@@ -28,8 +28,10 @@ class Screen {
 public:
     explicit Screen(QQuickItem& canvas) : canvas_(canvas) {}
 
-    /// Lets the layouts come to rest, as drawing a frame would.
+    /// Lets the layouts come to rest by drawing a frame.
     void settle() const;
+    /// While a frame is being drawn on purpose.
+    static bool isDrawing;
 
     /// Every item with this objectName, hidden ones too.
     std::vector<QQuickItem*> named(const QString& name) const;
@@ -39,6 +41,8 @@ public:
     static bool isShown(const QQuickItem& item);
     /// Its centre is on screen, and nothing that takes input lies over it there.
     bool isReachable(const QQuickItem& item) const;
+    /// From the top down, the first item at a canvas point that is `wanted` or takes input; null when there is none.
+    const QQuickItem* firstHit(QPointF point, const QQuickItem& wanted) const;
 
 private:
     QQuickItem& canvas_;

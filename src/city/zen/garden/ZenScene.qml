@@ -95,7 +95,14 @@ AppScene {
         kinds: manager.contadores
         onPicked: kind => menus.explain(kind)
     }
+    // While the menu is open, a tap beside or between its buttons reaches no place of the garden; the bar's button
+    // closes it.
+    InputBlocker {
+        anchors.topMargin: bar.height
+        visible: manager.acoesGrid
+    }
     Lazy {
+        id: actions
         x: Theme.margin
         y: bar.height
         width: root.width - 2 * Theme.margin

@@ -66,20 +66,25 @@ Item {
                 Repeater {
                     model: view.screen.results
 
-                    ColumnLayout {
+                    // A column, not a layout: a layout nested this deep kept the height it had before its texts
+                    // were filled in, and each bar ran into the next skill.
+                    Column {
                         id: result
 
                         required property var modelData
 
+                        Layout.fillWidth: true
                         spacing: 8
 
                         SkillHeading {
+                            width: result.width
                             habilidade: result.modelData.habilidade
                             detail: Tr.text(result.modelData.nomeHabilidade)
 
                             ScoreText { score: result.modelData.pontuacao }
                         }
                         ProgressBar {
+                            width: result.width
                             value: result.modelData.pontuacao / view.screen.pontuacaoMaxima
                             accent: result.modelData.sliderFill
                         }

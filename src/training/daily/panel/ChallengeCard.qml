@@ -15,10 +15,13 @@ Card {
     color: slot.concluido ? Theme.successSoft : Theme.card
 
     SlotDesafio { id: slot }
+    // The layout's own children never show or hide: a layout that learns of that while its page is hidden keeps its
+    // old arrangement, and the texts land on the picture.
     RowLayout {
         spacing: 28
 
         Emblem {
+            visible: true
             picture: slot.iconImage
             size: 200
         }
@@ -26,7 +29,8 @@ Card {
             spacing: 0
 
             CaptionText {
-                visible: text !== ""
+                Layout.preferredHeight: text !== "" ? implicitHeight : 0
+                opacity: text !== "" ? 1 : 0
                 phrase: slot.nameMission
                 color: slot.iconColor
                 font.bold: true
@@ -34,31 +38,36 @@ Card {
             HeadingText { phrase: slot.challengeName }
             CaptionText { phrase: slot.description }
         }
-        IconButton {
-            objectName: "escolherButton" + card.slotNum
-            Layout.preferredWidth: 200
-            Layout.preferredHeight: Theme.buttonHeight
-            visible: !slot.concluido
-            enabled: card.playable
-            glyph: "play_arrow"
-            phrase: "Acoes/Jogar"
-            filled: true
-            Accessible.name: text + " " + Tr.text(slot.challengeName)
-            onClicked: slot.ChangeScene()
-        }
-        Column {
-            Layout.preferredWidth: 216
-            visible: slot.concluido
+        Item {
+            Layout.preferredWidth: slot.concluido ? 216 : 200
+            Layout.preferredHeight: slot.concluido ? done.implicitHeight : Theme.buttonHeight
 
-            DayMark {
-                anchors.horizontalCenter: parent.horizontalCenter
-                done: true
+            IconButton {
+                objectName: "escolherButton" + card.slotNum
+                anchors.fill: parent
+                visible: !slot.concluido
+                enabled: card.playable
+                glyph: "play_arrow"
+                phrase: "Acoes/Jogar"
+                filled: true
+                Accessible.name: text + " " + Tr.text(slot.challengeName)
+                onClicked: slot.ChangeScene()
             }
-            ChartLabel {
-                objectName: "concluidoText" + card.slotNum
-                phrase: "Desafios/Concluido"
-                color: Theme.success
-                font.bold: true
+            Column {
+                id: done
+                anchors.fill: parent
+                visible: slot.concluido
+
+                DayMark {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    done: true
+                }
+                ChartLabel {
+                    objectName: "concluidoText" + card.slotNum
+                    phrase: "Desafios/Concluido"
+                    color: Theme.success
+                    font.bold: true
+                }
             }
         }
     }
