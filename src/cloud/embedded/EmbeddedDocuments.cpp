@@ -16,7 +16,10 @@ constexpr std::chrono::milliseconds kPollInterval{500};
 constexpr int kIdDigits = 20;
 
 QJsonObject parseFields(const QVariant& stored) {
-    return QJsonDocument::fromJson(stored.toString().toUtf8()).object();
+    // Read as bytes where it can be, the text goes to the parser without two conversions.
+    const QByteArray json =
+        stored.typeId() == QMetaType::QByteArray ? stored.toByteArray() : stored.toString().toUtf8();
+    return QJsonDocument::fromJson(json).object();
 }
 
 QJsonArray unionOf(QJsonArray list, const QJsonArray& additions) {
@@ -88,7 +91,7 @@ Task<DocumentList> EmbeddedDocuments::runQuery(const Query& query) {
         requireReadable(query.collection);
         // SQLite filters and counts where it can, so that only the documents returned are parsed, however many and
         // however large the others are.
-        QString sql = "SELECT id, fields FROM documents WHERE collection = ?";
+        QString sql = "SELECT id, CAST(fields AS BLOB) FROM documents WHERE collection = ?";
         QVariantList values{query.collection};
         const std::optional<SqlCondition> filter = sqlFilterOf(query);
         if (filter) {
