@@ -12,7 +12,8 @@ constexpr double kTolerance = 1e-9;
 Wait waitOn(double (Time::*reading)() const, double duration) {
     const Time& time = service<Time>();
     const double end = (time.*reading)() + duration - kTolerance;
-    return Wait([&time, reading, end] { return (time.*reading)() >= end; });
+    const WaitEnd::Reading kind = reading == &Time::now ? WaitEnd::GameTime : WaitEnd::RealTime;
+    return Wait([&time, reading, end] { return (time.*reading)() >= end; }, false, {kind, end});
 }
 
 }  // namespace
@@ -45,6 +46,7 @@ RunningRoutine::RunningRoutine(Routine routine) : routine_(std::move(routine)), 
 
 void RunningRoutine::poll() {
     if (isOver() || (progress_.mayResume && !progress_.mayResume())) return;
+    progress_.end = {};
     progress_.resumeAt.resume();
 }
 

@@ -9,10 +9,18 @@
 
 namespace solvira {
 
+/// The time that a wait ends at, when it waits for time alone.
+struct WaitEnd {
+    enum Reading { None, GameTime, RealTime };
+    Reading reading = None;
+    double at = 0;
+};
+
 /// Where a started routine, with the routines that it awaits, has come to rest.
 struct RoutineProgress {
     std::coroutine_handle<> resumeAt;
     std::function<bool()> mayResume;
+    WaitEnd end;
 };
 
 /// A function that can wait, and that the frame loop resumes. Start it with `Component::startRoutine`, or `co_await`
@@ -62,16 +70,17 @@ private:
 /// What a routine waits for: a condition that is tested once a frame, from the next frame on.
 class [[nodiscard]] Wait {
 public:
-    explicit Wait(std::function<bool()> isOver, bool isOverAlready = false)
-        : isOver_(std::move(isOver)), isOverAlready_(isOverAlready) {}
+    explicit Wait(std::function<bool()> isOver, bool isOverAlready = false, WaitEnd end = {})
+        : isOver_(std::move(isOver)), isOverAlready_(isOverAlready), end_(end) {}
 
     bool await_ready() const { return isOverAlready_; }
-    void await_suspend(Routine::Handle waiting) const { *waiting.promise().progress = {waiting, isOver_}; }
+    void await_suspend(Routine::Handle waiting) const { *waiting.promise().progress = {waiting, isOver_, end_}; }
     void await_resume() const {}
 
 private:
     std::function<bool()> isOver_;
     bool isOverAlready_;
+    WaitEnd end_;
 };
 
 Wait nextFrame();
@@ -102,6 +111,8 @@ public:
     /// It is never resumed again. A routine may stop itself; it then runs on to its next wait.
     void stop() { stopped_ = true; }
     bool isOver() const { return stopped_ || routine_.handle_.done(); }
+    /// What it waits for now, when that is time alone.
+    const WaitEnd& end() const { return progress_.end; }
 
 private:
     Routine routine_;

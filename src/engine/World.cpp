@@ -2,8 +2,10 @@
 
 #include <QQuickItem>
 #include <algorithm>
+#include <limits>
 
 #include "engine/Clock.h"
+#include "engine/FrameLoop.h"
 
 namespace solvira {
 
@@ -39,13 +41,30 @@ void World::forEachStarted(Step step) {
 }
 
 void World::step(qint64 milliseconds) {
-    const size_t waitingRoutines = routines_.size();
     service<Clock>().advance(milliseconds);
     time_.beginFrame(std::min(static_cast<double>(milliseconds) / 1000, kLongestFrame));
+    stepComponents(false);
+}
+
+void World::stepAfterRest(qint64 milliseconds) {
+    service<Clock>().advance(milliseconds);
+    time_.beginFrame(static_cast<double>(milliseconds) / 1000);
+    stepComponents(true);
+}
+
+void World::pass(qint64 milliseconds) {
+    service<Clock>().advance(milliseconds);
+    time_.pass(static_cast<double>(milliseconds) / 1000);
+}
+
+void World::stepComponents(bool afterRest) {
+    const size_t waitingRoutines = routines_.size();
     frameStarted();
     startNewcomers();
 
-    for (fixedBacklog_ += time_.delta(); fixedBacklog_ >= Time::kFixedStep; fixedBacklog_ -= Time::kFixedStep) {
+    fixedBacklog_ += time_.delta();
+    if (afterRest) fixedBacklog_ = std::min(fixedBacklog_, Time::kFixedStep);
+    for (; fixedBacklog_ >= Time::kFixedStep; fixedBacklog_ -= Time::kFixedStep) {
         forEachStarted([](Component& component) { component.onFixedUpdate(); });
         fixedStepEnded();
     }
@@ -55,6 +74,41 @@ void World::step(qint64 milliseconds) {
     forEachStarted([](Component& component) { component.onLateUpdate(); });
     frameEnded();
     std::erase_if(components_, [](const auto& component) { return !component || component->finished_; });
+}
+
+bool World::needsFrames() const {
+    const auto waitsForMoreThanTime = [](const auto& routine) {
+        return !routine->isOver() && routine->end().reading == WaitEnd::None;
+    };
+    if (*holds_ > 0 || std::ranges::any_of(routines_, waitsForMoreThanTime)) return true;
+    return std::ranges::any_of(components_, [](const QPointer<Component>& component) {
+        return component && component->running_ && !component->finished_ &&
+               (!component->started_ || component->needsFrames());
+    });
+}
+
+double World::secondsToNextWaitEnd() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& routine : routines_) {
+        const WaitEnd& end = routine->end();
+        if (routine->isOver() || end.reading == WaitEnd::None) continue;
+        if (end.reading == WaitEnd::RealTime) {
+            soonest = std::min(soonest, end.at - time_.realNow());
+        } else if (time_.scale() > 0) {
+            soonest = std::min(soonest, (end.at - time_.now()) / time_.scale());
+        }
+    }
+    return std::max(soonest, 0.0);
+}
+
+Subscription World::holdFrames() {
+    ++*holds_;
+    askForFrames();
+    return Subscription(std::shared_ptr<void>(nullptr, [holds = holds_](void*) { --*holds; }));
+}
+
+void World::askForFrames() {
+    if (loop_) loop_->wake();
 }
 
 void World::setFocus(bool hasFocus) {
@@ -74,9 +128,11 @@ void World::quit() {
 void World::add(Component* component) {
     components_.emplace_back(component);
     sorted_ = false;
+    askForFrames();
 }
 
 std::shared_ptr<RunningRoutine> World::schedule(Routine routine) {
+    askForFrames();
     return routines_.emplace_back(std::make_shared<RunningRoutine>(std::move(routine)));
 }
 

@@ -49,6 +49,7 @@ void Driver::prepareProcess() {
 
 Driver::Driver(LaunchOptions options) : options_(std::move(options)) {
     options_.headless = true;
+    options_.restClock = &time_;
     if (!options_.clock.isValid()) options_.clock = QDateTime::currentDateTime();
     launch();
 }
