@@ -110,19 +110,24 @@ void FrameLoop::rest() {
 
 void FrameLoop::restingFrame() {
     const qint64 now = clock_->milliseconds();
+    bool wentOn = false;
     {
         const QScopedValueRollback stepping(stepping_, true);
-        world().stepAfterRest(now - std::exchange(restedAt_, now));
+        wentOn = world().stepAfterRest(now - std::exchange(restedAt_, now));
     }
-    if (resting_ && !mayRest()) wake();
+    if (resting_ && (wentOn || !mayRest())) wake();
 }
 
 bool FrameLoop::comesFromOutside(const QObject* receiver, const QEvent* event) const {
+    // Qt's animation clock starts and stops its timers by queued calls, the loop's own among them.
+    if (receiver->inherits("QAbstractAnimationTimer") || receiver->inherits("QUnifiedTimer") ||
+        receiver->inherits("QAnimationDriver")) {
+        return false;
+    }
     switch (event->type()) {
         case QEvent::Timer:
-            // The alarm of a rest, Qt's animation clock and a window's request to draw are the loop's own doing.
-            return receiver != &deviceClock_ && !receiver->isWindowType() && !receiver->inherits("QAnimationDriver") &&
-                   !receiver->inherits("QUnifiedTimer");
+            // The alarm of a rest and a window's request to draw are the loop's own doing.
+            return receiver != &deviceClock_ && !receiver->isWindowType();
         case QEvent::MetaCall:
         case QEvent::SockAct:
         case QEvent::SockClose:

@@ -44,10 +44,11 @@ RunningRoutine::RunningRoutine(Routine routine) : routine_(std::move(routine)), 
     routine_.handle_.promise().progress = &progress_;
 }
 
-void RunningRoutine::poll() {
-    if (isOver() || (progress_.mayResume && !progress_.mayResume())) return;
+bool RunningRoutine::poll() {
+    if (isOver() || (progress_.mayResume && !progress_.mayResume())) return false;
     progress_.end = {};
     progress_.resumeAt.resume();
+    return true;
 }
 
 bool RoutineHandle::isRunning() const {

@@ -9,9 +9,9 @@
 
 namespace solvira {
 
-/// The time that a wait ends at, when it waits for time alone.
+/// The time that a wait ends at, when it waits for time alone; or that only events can end it.
 struct WaitEnd {
-    enum Reading { None, GameTime, RealTime };
+    enum Reading { None, GameTime, RealTime, Events };
     Reading reading = None;
     double at = 0;
 };
@@ -97,6 +97,15 @@ Wait until(Condition&& condition) {
     return Wait(condition, condition());
 }
 
+/// Like `until`, for a condition that only an event from outside can make hold, such as a tap: the routine needs no
+/// frames of its own while it waits.
+template <class Condition>
+Wait untilAnEvent(Condition&& condition) {
+    static_assert(std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<Condition>,
+                  "name this lambda before the co_await");
+    return Wait(condition, condition(), {WaitEnd::Events, 0});
+}
+
 /// Calls `apply` every frame with a progress that runs from 0 to 1 over a stretch of game time.
 Routine tween(double duration, std::function<void(double)> apply);
 
@@ -106,8 +115,8 @@ public:
     explicit RunningRoutine(Routine routine);
     Q_DISABLE_COPY_MOVE(RunningRoutine)
 
-    /// Resumes the routine when its wait is over.
-    void poll();
+    /// Resumes the routine when its wait is over, and says whether it did.
+    bool poll();
     /// It is never resumed again. A routine may stop itself; it then runs on to its next wait.
     void stop() { stopped_ = true; }
     bool isOver() const { return stopped_ || routine_.handle_.done(); }

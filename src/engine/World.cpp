@@ -46,10 +46,12 @@ void World::step(qint64 milliseconds) {
     stepComponents(false);
 }
 
-void World::stepAfterRest(qint64 milliseconds) {
+bool World::stepAfterRest(qint64 milliseconds) {
     service<Clock>().advance(milliseconds);
     time_.beginFrame(static_cast<double>(milliseconds) / 1000);
+    const int resumedBefore = resumed_;
     stepComponents(true);
+    return resumed_ != resumedBefore;
 }
 
 void World::pass(qint64 milliseconds) {
@@ -91,7 +93,7 @@ double World::secondsToNextWaitEnd() const {
     double soonest = std::numeric_limits<double>::infinity();
     for (const auto& routine : routines_) {
         const WaitEnd& end = routine->end();
-        if (routine->isOver() || end.reading == WaitEnd::None) continue;
+        if (routine->isOver() || end.reading == WaitEnd::None || end.reading == WaitEnd::Events) continue;
         if (end.reading == WaitEnd::RealTime) {
             soonest = std::min(soonest, end.at - time_.realNow());
         } else if (time_.scale() > 0) {
@@ -166,7 +168,7 @@ void World::startNewcomers() {
 
 void World::resumeRoutines(size_t count) {
     // By index, because a routine may start others; those wait for the next frame.
-    for (size_t i = 0; i < count; ++i) routines_[i]->poll();
+    for (size_t i = 0; i < count; ++i) resumed_ += routines_[i]->poll() ? 1 : 0;
     std::erase_if(routines_, [](const auto& routine) { return routine->isOver(); });
 }
 

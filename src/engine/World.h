@@ -63,8 +63,8 @@ public:
     /// Runs one frame that lasted this long in real time.
     void step(qint64 milliseconds);
     /// Runs one frame after a rest of the frame loop, which lasted this long: time moves on by all of it, and the fixed
-    /// step is taken at most once.
-    void stepAfterRest(qint64 milliseconds);
+    /// step is taken at most once. True when a routine went on, which may let another go on in the next frame.
+    bool stepAfterRest(qint64 milliseconds);
     /// Moves time on without a frame: the frame loop rested this long.
     void pass(qint64 milliseconds);
 
@@ -121,6 +121,7 @@ private:
     double fixedBacklog_ = 0;
     bool sorted_ = true;
     bool holdingActivation_ = false;
+    int resumed_ = 0;
     bool hasFocus_ = true;
 };
 
