@@ -20,11 +20,13 @@ struct Document {
 
 using DocumentList = QList<Document>;
 
-/// The documents of one collection, in the order of their ids: all, or those whose `field` equals `value`.
+/// The documents of one collection, in the order of their ids: all, or those whose `field` equals `value`; and of those
+/// the first `limit`, unless it is 0.
 struct Query {
     QString collection;
     QString field = {};
     QJsonValue value = {};
+    int limit = 0;
 };
 
 /// One change to one document.

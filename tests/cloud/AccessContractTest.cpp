@@ -1,4 +1,5 @@
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include "cloud/CloudContract.h"
 
@@ -47,7 +48,8 @@ protected:
                                      Write::set(found.path + "/friends/" + adder.code, entryOf(adder))};
         const auto unlessKnown = [&](const DocumentList& read) { return read[0].exists ? DocumentWrites() : entries; };
         if (!valueOf(adder.documents().runTransaction({ownEntry}, &owner, unlessKnown))) return false;
-        valueOf(adder.documents().merge("notifications/" + found.id(), {{"FriendsNotification", true}}));
+        // Refused when the flag is up already, which the game does not mind.
+        outcome(adder.documents().merge("notifications/" + found.id(), {{"FriendsNotification", true}}));
         return true;
     }
 
@@ -113,10 +115,73 @@ TEST_P(AccessContract, ForgedWritesAreRefused) {
         {"delete the flags", {Write::remove(bia.flags())}},
         {"invent a collection", {Write::set("other/" + eva.uid(), {})}},
         {"hide behind a good write", {Write::merge(eva.profile(), {{"Mensagens", 0}}), Write::remove(ana.profile())}},
+        {"wear another's older-list code", {Write::merge(eva.profile(), {{"playerFriendCode", ana.code}})}},
+        {"wear an unclaimed older-list code",
+         {Write::merge(eva.profile(), {{"playerFriendCode", "EVE" + uniqueDigits}})}},
+        {"a long name", {Write::merge(eva.profile(), {{"PlayerName", QString(33, u'E')}})}},
+        {"a long older-list name", {Write::merge(eva.profile(), {{"playerName", QString(33, u'E')}})}},
+        {"a name that is no text", {Write::merge(eva.profile(), {{"PlayerName", 7}})}},
+        {"more stickers than a day has", {Write::merge(eva.profile(), {{"Mensagens", 6}})}},
+        {"a count that is no number", {Write::merge(eva.profile(), {{"Mensagens", "lots"}})}},
+        {"a field of her own", {Write::merge(eva.profile(), {{"Coins", 1}})}},
+        {"send a long sticker path", {Write::set(fresh, with(stickerFrom(eva), "StickerPath", QString(65, u'x')))}},
     };
     for (const auto& [what, writes] : forgeries) EXPECT_TRUE(isDenied(eva.documents().commit(writes))) << what;
     EXPECT_EQ(valueOf(eva.documents().get(eva.profile())).fields.value("Mensagens"), "5");
     EXPECT_TRUE(isDenied(bia.documents().update(sent, {{"From", ana.name}})));
+}
+
+TEST_P(AccessContract, ANameLeftLongByAnOlderClientIsPassedOnToNobody) {
+    publishDocument(bia.profile(), with(entryOf(bia), "PlayerName", QString(200, u'B')));
+    EXPECT_TRUE(isDenied(bia.documents().add(ana.inbox(), with(stickerFrom(bia), "From", QString(200, u'B')))));
+    EXPECT_TRUE(isDenied(bia.documents().set(ana.friends() + "/" + bia.code, entryOf(bia))));
+    EXPECT_TRUE(isDenied(
+        bia.documents().set(ana.friends() + "/" + bia.code, with(entryOf(bia), "PlayerName", QString(200, u'B')))));
+    valueOf(bia.documents().merge(bia.profile(), {{"PlayerName", "Bia"}}));
+    valueOf(bia.documents().add(ana.inbox(), stickerFrom(bia)));
+}
+
+TEST_P(AccessContract, AFamilyTreeTakesOnlyShortTexts) {
+    const auto member = [](const char* field, const QJsonValue& value) {
+        return QString::fromUtf8(QJsonDocument(QJsonObject{{"pessoas", QJsonArray{QJsonObject{{field, value}}}}})
+                                     .toJson(QJsonDocument::Compact));
+    };
+    for (const auto& [field, value] : {std::pair{"name", QJsonValue(QString(61, u'a'))},
+                                       {"name", 7},
+                                       {"data", "01/02/19999"},
+                                       {"peso", QString(13, u'9')}}) {
+        EXPECT_TRUE(isDenied(ana.cloud->realtime().setRawJson(ana.treeNode(), member(field, value)))) << field;
+    }
+    valueOf(ana.cloud->realtime().setRawJson(ana.treeNode(), member("name", QString(60, u'a'))));
+    valueOf(ana.cloud->realtime().setRawJson(ana.treeNode(), member("data", "01/02/1950")));
+}
+
+TEST_P(AccessContract, NoWriteToAnothersPrivateDocumentTellsWhatItHolds) {
+    Player& eva = join("Eva");
+    for (const Player* player : {&ana, &eva}) {
+        valueOf(player->documents().merge(player->profile(),
+                                          {{"playerName", player->name}, {"playerFriendCode", player->code}}));
+    }
+    const QString list = "friend-list/" + bia.uid();
+    valueOf(bia.documents().set(list, {{"friends", QJsonArray()}}));
+    valueOf(ana.documents().arrayUnion(
+        list, "friends",
+        QJsonObject{{"playerName", ana.name}, {"playerFriendCode", ana.code}, {"playerUserId", ana.uid()}}));
+    const QJsonObject flags = valueOf(bia.documents().get(bia.flags())).fields;
+    const QJsonObject listed = valueOf(bia.documents().get(list)).fields;
+    ASSERT_EQ(flags, (QJsonObject{{"FriendsNotification", true}, {"MessageNotification", false}}));
+
+    // Right guesses and wrong ones fare alike.
+    for (Player* guesser : {&ana, &eva}) {
+        for (const QJsonObject& guess : {flags, QJsonObject{{"FriendsNotification", false}}}) {
+            EXPECT_TRUE(isDenied(guesser->documents().set(bia.flags(), guess))) << guesser->name.toStdString();
+        }
+        for (const QJsonObject& guess : {listed, QJsonObject{{"friends", QJsonArray()}}}) {
+            EXPECT_TRUE(isDenied(guesser->documents().set(list, guess))) << guesser->name.toStdString();
+        }
+    }
+    EXPECT_TRUE(isDenied(eva.documents().merge(bia.flags(), {{"FriendsNotification", true}})));
+    valueOf(eva.documents().merge(bia.flags(), {{"MessageNotification", true}}));
 }
 
 TEST_P(AccessContract, PrivateDataIsClosedToFriendsAndToTheSignedOut) {
@@ -197,7 +262,7 @@ TEST_P(AccessContract, ThePrototypesListsTakeOnlyHonestAdditions) {
     EXPECT_TRUE(isDenied(documents.arrayUnion(list, "friends", with(entry(ana), "playerName", "Eva"))));
     EXPECT_TRUE(isDenied(documents.set(list, {{"friends", QJsonArray{entry(ana)}}})));
     valueOf(documents.arrayUnion(list, "friends", entry(ana)));
-    valueOf(documents.arrayUnion(list, "friends", entry(ana)));
+    EXPECT_TRUE(isDenied(documents.arrayUnion(list, "friends", entry(ana))));
     EXPECT_TRUE(isDenied(documents.arrayUnion(messages, "messages", with(message, "friendName", "Eva"))));
     valueOf(documents.arrayUnion(messages, "messages", message));
     EXPECT_TRUE(isDenied(documents.get(messages)));

@@ -139,9 +139,10 @@ TEST_F(FirebaseClientTest, OnlyVerifiedHttpsOrLoopbackIsSpokenTo) {
     QSslServer impostor;
     impostor.setSslConfiguration(tls);
     ASSERT_TRUE(impostor.listen(QHostAddress::LocalHost));
-    const QUrl url(QString("https://localhost:%1/").arg(impostor.serverPort()));
+    // A number, not a name: a test must not depend on the resolver.
+    const QUrl url(QString("https://127.0.0.1:%1/").arg(impostor.serverPort()));
     EXPECT_EQ(outcome(browser->send({"GET", url})).error().message,
-              "No answer from localhost (SslHandshakeFailedError).");
+              "No answer from 127.0.0.1 (SslHandshakeFailedError).");
 }
 
 TEST_F(FirebaseClientTest, ATransactionIsRetriedOnConflictButNotForEver) {
@@ -157,6 +158,35 @@ TEST_F(FirebaseClientTest, ATransactionIsRetriedOnConflictButNotForEver) {
     EXPECT_EQ(decisions, 2);
     EXPECT_EQ(failureOf(cloud->documents().runTransaction({}, &owner, decide)), Code::Conflict);
     EXPECT_EQ(decisions, 7);
+}
+
+TEST_F(FirebaseClientTest, AQueryFetchesOnlyTheDocumentsThatAreNewOrChanged) {
+    grantToken("token");
+    const QString name = "projects/demo/databases/(default)/documents/user-details/ana/friends/";
+    const auto listing = [&](const QString& updated) {
+        const QJsonArray results{
+            QJsonObject{{"document", QJsonObject{{"name", name + "BIA1"}, {"updateTime", updated}}}},
+            QJsonObject{{"done", true}}};
+        return QJsonDocument(results).toJson();
+    };
+    const auto found = [&](const QString& updated, const QString& player) {
+        const QJsonObject document{{"name", name + "BIA1"},
+                                   {"updateTime", updated},
+                                   {"fields", QJsonObject{{"PlayerName", QJsonObject{{"stringValue", player}}}}}};
+        return QJsonDocument(QJsonArray{QJsonObject{{"found", document}}}).toJson();
+    };
+    for (const char* updated : {"1", "1", "2"}) server.answer(":runQuery", 200, listing(updated));
+    server.answer(":batchGet", 200, found("1", "Bia"));
+    server.answer(":batchGet", 200, found("2", "Beatriz"));
+
+    const Query friends{"user-details/ana/friends"};
+    for (const char* player : {"Bia", "Bia", "Beatriz"}) {
+        const DocumentList listed = valueOf(cloud->documents().query(friends));
+        ASSERT_EQ(listed.size(), 1);
+        EXPECT_EQ(listed[0].fields["PlayerName"], player);
+    }
+    EXPECT_EQ(server.requestsTo(":batchGet").size(), 2);
+    EXPECT_TRUE(server.requestsTo(":runQuery").at(0).body.contains("__name__"));
 }
 
 TEST_F(FirebaseClientTest, TheRemoteConfigurationIsFetchedTwiceADayAtMostAndHeedsThrottling) {

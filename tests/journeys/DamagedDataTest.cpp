@@ -1,3 +1,5 @@
+#include <QElapsedTimer>
+
 #include "core/analytics/EventsHandler.h"
 #include "core/save/FileEncryption.h"
 #include "core/save/GeneralGameManager.h"
@@ -93,6 +95,15 @@ protected:
         driver().quit();
     }
 
+    /// Rewrites the stored save as an editor of its plain text would.
+    void editSave(const std::function<void(Json&)>& edit) const {
+        const QByteArray contents = contentsOf(Stored::Save);
+        Json json = Json::parse(FileEncryption::Decrypt(contents, passPhrase_).toStdString());
+        edit(json);
+        const QString text = QString::fromStdString(json.dump(2));
+        ASSERT_TRUE(Files::replace(pathOf(Stored::Save), FileEncryption::Encrypt(text, passPhrase_).toUtf8()));
+    }
+
     void expectAnUnwritableDiskToLoseNothing() {
         startAndExpectAllBut({});
         playAndQuit();
@@ -134,6 +145,42 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(testing::Values(Stored::Save, Stored::Pool, Stored::Preferences, Stored::Tree),
                      testing::Values(Damage::Emptied, Damage::Truncated, Damage::BitFlipped, Damage::WrongTyped)),
     damageCaseName);
+
+TEST_F(UsedDevice, CoinsStopAtTheLimitsOfAWholeNumberWithALogLine) {
+    using Limits = std::numeric_limits<int>;
+    for (const double stored : {1e300, -1e300}) {
+        editSave([&](Json& save) { save["carteira"]["saldo"] = stored; });
+        launch("MainMenu");
+        const int limit = stored > 0 ? Limits::max() : Limits::min();
+        EXPECT_EQ(playerSave().carteira.saldo, limit);
+        EXPECT_TRUE(
+            driver().log().contains("beyond the range kept, which are read as the nearest limit. The first is "
+                                    "at /carteira/saldo"));
+        const int coins = stored > 0 ? 2 : -2;
+        playerSave().carteira.AddSaldo(coins);
+        playerSave().carteira.RemoveSaldo(-coins);
+        EXPECT_EQ(playerSave().carteira.saldo, limit);
+        EXPECT_TRUE(driver().log().contains(QString("cannot change by %1; it stays at %2").arg(coins).arg(limit)));
+        driver().quit();
+    }
+}
+
+TEST_F(UsedDevice, AHugeLevelListIsCutInLinearTimeWithALogLine) {
+    constexpr size_t kStoredLevels = 400'000;
+    editSave([](Json& save) {
+        Json& levels = save["jardim"]["levels"];
+        levels[0]["bestMoves"] = 17;
+        while (levels.size() < kStoredLevels) levels.push_back(levels[1]);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    launch("MainMenu");
+    // A quadratic reading took 46 s, and a linear one about 5, most of it deciphering.
+    EXPECT_LT(clock.elapsed(), 20'000);
+    EXPECT_EQ(playerSave().jardim.levels[0].bestMoves, 17);
+    EXPECT_TRUE(driver().log().contains("/jardim/levels holds 400000 entries, of which the first 36 are kept"));
+    EXPECT_EQ(playerSave().carteira.saldo, kCoins);
+}
 
 TEST_F(UsedDevice, AFullDiskKeepsWhatWasSaved) {
     {

@@ -1,8 +1,10 @@
 #include "engine/Clock.h"
 #include "platform/CameraFeed.h"
+#include "platform/Files.h"
 #include "platform/Links.h"
 #include "platform/Permissions.h"
 #include "platform/Pictures.h"
+#include "platform/Preferences.h"
 #include "platform/headless/Headless.h"
 #include "support/AppTest.h"
 
@@ -18,6 +20,21 @@ TEST_F(DevicesTest, TheDevicesLanguageHoldsUntilThePlayerChoosesAnother) {
     service<Phrases>().setLanguage(Language::Portuguese);
     driver().restart({});
     EXPECT_EQ(service<Phrases>().language(), Language::Portuguese);
+}
+
+TEST_F(DevicesTest, AStoredLanguageThatIsNoneOfOursIsLoggedAndTheDevicesIsUsed) {
+    options.language = Language::English;
+    for (const char* stored : {"5", "\"Klingon\""}) {
+        const QByteArray preferences = QByteArray(R"({"currentLanguage": )") + stored + "}";
+        ASSERT_TRUE(Files::replace(options.dataDir + "/preferences.json", preferences));
+        launch();
+        EXPECT_EQ(service<Phrases>().language(), Language::English);
+        EXPECT_EQ(service<Preferences>().getText("currentLanguage"), "English");
+        EXPECT_TRUE(driver().log().contains(QString("The preference \"currentLanguage\" holds %1, which is no "
+                                                    "language of the game; the device's, English, is used")
+                                                .arg(stored)));
+        driver().quit();
+    }
 }
 
 TEST_F(DevicesTest, NotificationsOutliveARunRepeatAndAreNeverShownStale) {

@@ -18,6 +18,9 @@ protected:
 
     bool onFirebase() const { return GetParam() == "Firebase"; }
 
+    /// Writes a document past the access rules, as a cloud that an older or a modified client wrote to may hold it.
+    void publishDocument(const QString& path, const QJsonObject& fields);
+
     /// Six digits for names that must be this test's alone: the emulators keep what earlier tests stored.
     const QString uniqueDigits;
     QString emailOf(const QString& name) const { return name.toLower() + uniqueDigits + "@example.com"; }

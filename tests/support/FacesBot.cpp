@@ -23,17 +23,20 @@ void FacesBot::lookAtFace(double share) {
     if (*manager.gameState == RostosGameManager::UNMASKING) tapAfterThinking("commitButton");
 }
 
-void FacesBot::answer(AnswerMatch match) {
+void FacesBot::answer(AnswerMatch match, Slips* slips) {
     const AnswerSystem& answers = component<AnswerSystem>();
-    for (const IEmotion& emotion : emotionsOf(table<RostosGameSO>(), EmotionGeneration::ALL)) {
-        const qsizetype button = answers.answerButtons->indexOf(emotionPhrase(emotion));
-        if (button < 0 || button == answers.lastAnswerButton) continue;
-        if (matchOf(component<RostosGameManager>().emotion(), emotion) != match) continue;
-        tapAfterThinking(QString("answer_%1").arg(button));
-        tapAfterThinking("confirmButton");
-        return;
-    }
-    throw DriverError("no button offers such an answer");
+    const auto buttonOf = [&](const auto& fits) {
+        for (const IEmotion& emotion : emotionsOf(table<RostosGameSO>(), EmotionGeneration::ALL)) {
+            const qsizetype button = answers.answerButtons->indexOf(emotionPhrase(emotion));
+            if (button < 0 || button == answers.lastAnswerButton) continue;
+            if (fits(matchOf(component<RostosGameManager>().emotion(), emotion)))
+                return QString("answer_%1").arg(button);
+        }
+        throw DriverError("no button offers such an answer");
+    };
+    if (slips && slips->next()) tapAfterThinking(buttonOf([&](AnswerMatch other) { return other != match; }));
+    tapAfterThinking(buttonOf([&](AnswerMatch offered) { return offered == match; }));
+    tapAfterThinking("confirmButton");
 }
 
 }  // namespace solvira

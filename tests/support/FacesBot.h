@@ -2,6 +2,7 @@
 
 #include "games/puzzles/faces/Emotions.h"
 #include "support/GameTest.h"
+#include "support/OlderPlayer.h"
 
 namespace solvira {
 
@@ -12,8 +13,9 @@ protected:
 
     /// Reads the tutorial and waits for the face; on a masked level, stops the uncovering once this share is open.
     void lookAtFace(double share = 0);
-    /// Chooses an answer that fits the face so well, and confirms it.
-    void answer(AnswerMatch match);
+    /// Chooses an answer that fits the face so well, and confirms it. With slips, a choice that slips picks another
+    /// answer first, which the player then changes before confirming.
+    void answer(AnswerMatch match, Slips* slips = nullptr);
 
     void playRound(AnswerMatch match, double share = 0) {
         lookAtFace(share);

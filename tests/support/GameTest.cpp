@@ -1,11 +1,14 @@
 #include "support/GameTest.h"
 
 #include <QQuickItem>
+#include <iostream>
 
 #include "core/analytics/EventsHandler.h"
 #include "core/save/GeneralGameManager.h"
+#include "engine/Time.h"
 #include "engine/stage/Scenes.h"
 #include "platform/Preferences.h"
+#include "support/OlderPlayer.h"
 #include "support/Training.h"
 #include "training/daily/DesafioDiarioManager.h"
 #include "training/difficulty/DificuldadeSO.h"
@@ -49,6 +52,37 @@ void GameTest::awaitNextScene(double limit) {
     if (!driver().waitUntil([&] { return before != scenes().activeItem(); }, limit))
         throw DriverError("nothing followed " + driver().scene());
     driver().frame();
+}
+
+bool GameTest::goOnToTheNextRound() {
+    // The screens between rounds run at the normal pace, whatever the round ran at.
+    service<Time>().setScale(1);
+    const QPointer<QQuickItem> before = scenes().activeItem();
+    const auto moved = [&] { return before != scenes().activeItem() || driver().canTap("continuarButton"); };
+    const auto offered = [&] { return moved() || driver().canTap("nextRoundButton"); };
+    if (!driver().waitUntil(offered, 30)) throw DriverError("nothing followed the round in " + driver().scene());
+    if (!moved()) {
+        driver().wait(olderPace::kSecondsToNotice + olderPace::kSecondsPerTap);
+        if (driver().canTap("nextRoundButton")) driver().tap("nextRoundButton");
+        if (!driver().waitUntil(moved, 15)) throw DriverError("the next round did not come");
+    }
+    driver().frame();
+    return !driver().canTap("continuarButton");
+}
+
+std::pair<int, double> GameTest::playHardDay(const std::function<void()>& playRound) {
+    const Time& time = service<Time>();
+    const double start = time.now();
+    startTraining(kLastLevel - 3);
+    int rounds = 0;
+    do {
+        playRound();
+        ++rounds;
+    } while (goOnToTheNextRound());
+    const double seconds = time.now() - start;
+    std::cout << game.id.toStdString() << ", a hard day's " << rounds << " rounds took " << seconds / 60
+              << " minutes\n";
+    return {rounds, seconds};
 }
 
 GameRecord& GameTest::gameRecord() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "support/AppTest.h"
 #include "training/level/GameCatalog.h"
 
@@ -35,6 +38,12 @@ protected:
     void tapAndAwaitScene(const QString& button);
     /// Waits until the scene has been replaced, as after a training round; throws when it is not.
     void awaitNextScene(double limit = 15);
+    /// Goes on from a finished training round as an older player would: true when the next round has begun, false when
+    /// the challenge's end screen has come instead.
+    bool goOnToTheNextRound();
+    /// Enters the game's challenge near the top of the last tier and plays each of the rounds that a hard day asks,
+    /// going on between them as an older player would. Gives the rounds and the seconds of game time they took.
+    std::pair<int, double> playHardDay(const std::function<void()>& playRound);
 
     GameRecord& gameRecord() const;
     /// The value that the difficulty table holds for the next training round.

@@ -4,12 +4,12 @@
 
 #include "engine/World.h"
 #include "games/puzzles/garden/Sokogarden_Manager.h"
+#include "support/OlderPlayer.h"
 #include "support/driver/Driver.h"
 
 namespace solvira {
 namespace {
 
-constexpr double kSecondsPerGardenStep = 0.7;
 // Both in the order of WalkAxes::Direction.
 constexpr QLatin1String kWalkLetters("lrud");
 constexpr std::array kWalkButtons{"walkLeft", "walkRight", "walkUp", "walkDown"};
@@ -31,7 +31,7 @@ void GardenBot::walk(const QString& letters) {
         const char* button = kWalkButtons.at(kWalkLetters.indexOf(letter));
         if (!driver_.waitUntil([&] { return driver_.canTap(button); })) throw DriverError("the pad is out of reach");
         driver_.tap(button);
-        driver_.wait(kSecondsPerGardenStep);
+        driver_.wait(secondsPerStep_);
     }
 }
 
@@ -54,12 +54,28 @@ void GardenBot::wander() {
     }
 }
 
+void GardenBot::solveWithSlips(Slips& slips) {
+    static constexpr QLatin1String kBackLetters("rldu");
+    for (const QChar step : solution()) {
+        if (slips.next()) {
+            const GridMove& player = *gardenOnStage().player;
+            for (const auto direction : {WalkAxes::Left, WalkAxes::Right, WalkAxes::Up, WalkAxes::Down}) {
+                const GardenMove aside = player.level().move(player.placement(), WalkAxes::stepOf(direction));
+                if (kWalkLetters[direction] == step || aside.kind != GardenMove::Walk) continue;
+                walk(QString(kWalkLetters[direction]) + kBackLetters[direction]);
+                break;
+            }
+        }
+        walk(step);
+    }
+}
+
 void GardenBot::readGuide() {
     while (gardenOnStage().flowchart->waitsForTap) {
         if (!driver_.waitUntil([&] { return driver_.canTap("SayDialogButton"); }))
             throw DriverError("the guide cannot be answered");
         driver_.tap("SayDialogButton");
-        driver_.wait(kSecondsPerGardenStep);
+        driver_.wait(secondsPerStep_);
     }
 }
 

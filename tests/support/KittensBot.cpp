@@ -6,6 +6,7 @@
 #include "engine/space/WorldView.h"
 #include "games/walking/kittens/GatinhosControl.h"
 #include "games/walking/kittens/GatinhosManager.h"
+#include "support/OlderPlayer.h"
 #include "support/driver/Driver.h"
 
 namespace solvira {
@@ -46,6 +47,12 @@ void KittensBot::feed(int kitten) {
     if (!driver_.waitUntil([&] { return standsClear(kitten); }, kPatienceSeconds))
         throw DriverError("the kitten never stood clear of the others");
 
+    if (slips_ && slips_->next()) {
+        tapGrass();
+        driver_.wait(thinking_);
+        if (!driver_.waitUntil([&] { return standsClear(kitten); }, kPatienceSeconds))
+            throw DriverError("the kitten never stood clear of the others");
+    }
     const int eaten = GatinhosControl::all()[kitten]->pontuacao;
     tapHead(kitten);
     if (GatinhosControl::all()[kitten]->pontuacao == eaten) throw DriverError("the tap did not feed the kitten");
@@ -54,6 +61,23 @@ void KittensBot::feed(int kitten) {
 void KittensBot::tapHead(int kitten) {
     const auto* yard = qobject_cast<WorldView*>(driver_.find("yard"));
     driver_.tap(driver_.areaOf("yard").topLeft() + yard->toView(GatinhosControl::all().at(kitten)->head()));
+}
+
+void KittensBot::tapGrass() {
+    constexpr double kFarFromAHead = 300;
+    const auto* yard = qobject_cast<WorldView*>(driver_.find("yard"));
+    const QRectF area = driver_.areaOf("yard");
+    for (const double share : {0.5, 0.2, 0.8, 0.35, 0.65}) {
+        const QPointF spot = area.topLeft() + QPointF(area.width() * share, area.height() * 0.5);
+        const bool clear = std::ranges::none_of(GatinhosControl::all(), [&](const GatinhosControl* kitten) {
+            return QLineF(area.topLeft() + yard->toView(kitten->head()), spot).length() < kFarFromAHead;
+        });
+        if (!clear) continue;
+        const int cookies = kittensManager().quantidadeComida;
+        driver_.tap(spot);
+        if (kittensManager().quantidadeComida != cookies) throw DriverError("a tap on the grass threw a cookie");
+        return;
+    }
 }
 
 void KittensBot::awaitCookie() {

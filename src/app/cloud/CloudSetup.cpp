@@ -85,7 +85,9 @@ std::unique_ptr<Cloud> makeCloud(const Settings& settings, const QString& dataFo
         return std::make_unique<FirebaseCloud>(firebaseConfig(settings), dataFolder, std::move(sessionStore), browser);
     }
     const QString database = textOr(settings, "cloud.embeddedPath", usualDatabase);
-    return std::make_unique<EmbeddedCloud>(database, dataFolder, std::move(sessionStore));
+    auto embedded = std::make_unique<EmbeddedCloud>(database, dataFolder, std::move(sessionStore));
+    embedded->setUnpublishedVersion(settings.text("version"));
+    return embedded;
 }
 
 void provideCloud(bool headless) {

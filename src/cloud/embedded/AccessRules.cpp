@@ -1,8 +1,9 @@
 #include "cloud/embedded/AccessRules.h"
 
 #include <QJsonArray>
-#include <QRegularExpression>
 #include <algorithm>
+
+#include "cloud/FieldBounds.h"
 
 namespace solvira {
 namespace {
@@ -18,9 +19,20 @@ QString ownerOf(const QString& path) {
     return path.section(u'/', 1, 1);
 }
 
-bool isFriendCode(const QString& code) {
-    static const QRegularExpression kCode(R"(\A[A-Z0-9]+\z)");
-    return kCode.match(code).hasMatch();
+bool isStickerPath(const QJsonValue& value) {
+    return bounds::isText(value, bounds::kStickerPathLength);
+}
+
+bool isMessageId(const QJsonValue& value) {
+    return bounds::isText(value, bounds::kMessageIdLength);
+}
+
+bool isTreeMember(const QJsonValue& person) {
+    const auto within = [&](const char* field, int longest) {
+        return !person.toObject().contains(field) || bounds::isText(person[field], longest);
+    };
+    return within("name", bounds::kTreeNameLength) && within("data", bounds::kTreeDateLength) &&
+           within("peso", bounds::kTreeWeightLength);
 }
 
 }  // namespace
@@ -65,24 +77,43 @@ bool AccessRules::isPublicNode(const QString& path) {
     return path == "latest_version";
 }
 
-// Friends know each other by code, so a profile may carry only a code that its owner has claimed.
+bool AccessRules::mayStoreNode(const QString& path, const QJsonValue& value) {
+    if (shapeOf(path) != "savegame/*") return true;
+    // The database may hand a list back as an object keyed by index.
+    const QJsonValue members = value["pessoas"];
+    const auto allFit = [](const auto& list) { return std::all_of(list.begin(), list.end(), isTreeMember); };
+    return members.isObject() ? allFit(members.toObject()) : allFit(members.toArray());
+}
+
+// Friends know each other by code, so a profile may carry only codes that its owner has claimed; the cafeteria's and
+// the older list's alike.
 bool AccessRules::mayWriteProfile(const Change& change) const {
-    if (!change.after.fields.contains("PlayerCode")) return true;
-    const QString code = change.after.fields["PlayerCode"].toString();
-    return isFriendCode(code) && after_("friend-codes/" + code).fields.value("uid") == uid_;
+    const QJsonObject& fields = change.after.fields;
+    const auto isClaimed = [&](const char* field) {
+        return !fields.contains(field) ||
+               after_("friend-codes/" + fields[field].toString()).fields.value("uid") == uid_;
+    };
+    return bounds::hasOnly(fields, {{"PlayerName", bounds::isName},
+                                    {"PlayerCode", bounds::isCode},
+                                    {"Mensagens", bounds::isMessagesLeft},
+                                    {"playerName", bounds::isName},
+                                    {"playerFriendCode", bounds::isCode}}) &&
+           isClaimed("PlayerCode") && isClaimed("playerFriendCode");
 }
 
 bool AccessRules::mayWriteCodeClaim(const Change& change) const {
     const QJsonObject ownClaim{{"uid", uid_}};
     if (change.before.exists && change.before.fields != ownClaim) return false;
-    const bool inUse = after_(profilePath()).fields.value("PlayerCode") == change.after.id();
+    const QJsonObject profile = after_(profilePath()).fields;
+    const QString code = change.after.id();
+    const bool inUse = profile.value("PlayerCode") == code || profile.value("playerFriendCode") == code;
     return change.after.exists ? inUse && change.after.fields == ownClaim : !inUse;
 }
 
 bool AccessRules::mayWriteOthersFriend(const Change& change) const {
     if (own("PlayerCode") != change.after.id()) return false;
     const QJsonObject ownEntry{{"PlayerName", own("PlayerName")}, {"PlayerCode", own("PlayerCode")}};
-    return !change.after.exists || change.after.fields == ownEntry;
+    return !change.after.exists || (change.after.fields == ownEntry && bounds::isName(ownEntry["PlayerName"]));
 }
 
 bool AccessRules::mayWriteMessage(const QString& recipient, const Change& change) const {
@@ -97,19 +128,22 @@ bool AccessRules::mayWriteMessage(const QString& recipient, const Change& change
                              {"IsRead", false},
                              {"StickerPath", change.after.fields["StickerPath"].toString()}};
     const QString ownEntry = "user-details/" + recipient + "/friends/" + own("PlayerCode").toString();
-    return change.after.fields == honest && before_(ownEntry).exists;
+    return change.after.fields == honest && bounds::isName(honest["From"]) && bounds::isCode(honest["FromId"]) &&
+           isStickerPath(honest["StickerPath"]) && before_(ownEntry).exists;
 }
 
 bool AccessRules::mayRaiseFlags(const Change& change) const {
     const auto isRaisedFlag = [&](const QString& field) {
         return (field == "FriendsNotification" || field == "MessageNotification") && change.after.fields[field] == true;
     };
-    return change.after.exists && std::ranges::all_of(change.changedFields(), isRaisedFlag);
+    // A write that changes nothing would tell whether it matched what the document holds.
+    const QStringList changed = change.changedFields();
+    return change.after.exists && !changed.isEmpty() && std::ranges::all_of(changed, isRaisedFlag);
 }
 
 bool AccessRules::mayJoinPrototypeList(const Change& change) const {
-    if (change.before.exists && change.before == change.after) return true;
-    return own("playerName").isString() && change.appendedTo("friends") == ownPrototypeEntry();
+    return bounds::isName(own("playerName")) && bounds::isCode(own("playerFriendCode")) &&
+           change.appendedTo("friends") == ownPrototypeEntry();
 }
 
 bool AccessRules::maySendPrototypeMessage(const QString& recipient, const Change& change) const {
@@ -119,7 +153,8 @@ bool AccessRules::maySendPrototypeMessage(const QString& recipient, const Change
                              {"stickerPath", message["stickerPath"].toString()},
                              {"isRead", false}};
     const QJsonArray friends = before_("friend-list/" + recipient).fields.value("friends").toArray();
-    return message == honest && friends.contains(ownPrototypeEntry());
+    return message == honest && isMessageId(honest["message_id"]) && isStickerPath(honest["stickerPath"]) &&
+           bounds::isName(honest["friendName"]) && friends.contains(ownPrototypeEntry());
 }
 
 /// A field of the caller's profile; null when it is missing.

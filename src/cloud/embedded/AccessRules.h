@@ -29,6 +29,8 @@ public:
     static bool ownsFile(const CloudUser& caller, const QString& path);
     static bool ownsNode(const CloudUser& caller, const QString& path);
     static bool isPublicNode(const QString& path);
+    /// Whether the owner may store `value` at `path`: a family tree's texts are bounded.
+    static bool mayStoreNode(const QString& path, const QJsonValue& value);
 
 private:
     struct Change {

@@ -129,6 +129,10 @@ void EmbeddedCloud::publishRealtime(const QString& path, const QString& json) {
     services_->realtime.store(path, *value);
 }
 
+void EmbeddedCloud::setUnpublishedVersion(const QString& version) {
+    services_->realtime.unpublishedVersion = version;
+}
+
 void EmbeddedCloud::publishDocument(const QString& path, const QJsonObject& fields) {
     services_->documents.store({path, true, fields});
 }

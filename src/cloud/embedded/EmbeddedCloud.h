@@ -35,6 +35,9 @@ public:
     void publishRemoteValue(const QString& key, const QString& value);
     void publishRealtime(const QString& path, const QString& json);
     void publishDocument(const QString& path, const QJsonObject& fields);
+    /// What "latest_version" reads as until a version is published: the running one, so that the check is met. Empty:
+    /// nothing, as in a new Firebase project.
+    void setUnpublishedVersion(const QString& version);
 
 private:
     struct Services;

@@ -38,6 +38,29 @@ Document applied(const DocumentWrite& write, Document document) {
     return document;
 }
 
+struct SqlCondition {
+    QString sql;
+    QVariantList values;
+};
+
+/// The query's filter in SQL, when it can be said there exactly.
+std::optional<SqlCondition> sqlFilterOf(const Query& query) {
+    if (query.field.isEmpty() || query.field.contains(u'"') || query.field.contains(u'\\')) return std::nullopt;
+    const QString path = "$.\"" + query.field + '"';
+    const QJsonValue& value = query.value;
+    if (value.isBool()) return SqlCondition{"json_type(fields, ?) = ?", {path, value.toBool() ? "true" : "false"}};
+    if (value.isNull()) return SqlCondition{"json_type(fields, ?) = 'null'", {path}};
+    if (value.isString()) {
+        return SqlCondition{"json_type(fields, ?) = 'text' AND json_extract(fields, ?) = ?",
+                            {path, path, value.toString()}};
+    }
+    if (value.isDouble()) {
+        return SqlCondition{"json_type(fields, ?) IN ('integer', 'real') AND json_extract(fields, ?) = ?",
+                            {path, path, value.toDouble()}};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 EmbeddedDocuments::EmbeddedDocuments(EmbeddedServer& server, EmbeddedAuth& auth)
@@ -63,10 +86,24 @@ Task<Document> EmbeddedDocuments::readDocument(const QString& path) {
 Task<DocumentList> EmbeddedDocuments::runQuery(const Query& query) {
     return server_.serve(CloudRequest::DocumentRead, [&] {
         requireReadable(query.collection);
-        const auto rows = server_.database.run("SELECT id, fields FROM documents WHERE collection = ? ORDER BY id",
-                                               {query.collection});
+        // SQLite filters and counts where it can, so that only the documents returned are parsed, however many and
+        // however large the others are.
+        QString sql = "SELECT id, fields FROM documents WHERE collection = ?";
+        QVariantList values{query.collection};
+        const std::optional<SqlCondition> filter = sqlFilterOf(query);
+        if (filter) {
+            sql += " AND " + filter->sql;
+            values << filter->values;
+        }
+        sql += " ORDER BY id";
+        const bool filteredInFull = query.field.isEmpty() || filter;
+        if (query.limit > 0 && filteredInFull) {
+            sql += " LIMIT ?";
+            values << query.limit;
+        }
         DocumentList found;
-        for (const auto& row : rows) {
+        for (const auto& row : server_.database.run(sql.toUtf8().constData(), values)) {
+            if (query.limit > 0 && found.size() == query.limit) break;
             const Document document{query.collection + u'/' + row[0].toString(), true, parseFields(row[1])};
             if (query.field.isEmpty() || document.fields[query.field] == query.value) found.append(document);
         }

@@ -42,6 +42,9 @@ Task<RealtimeValue> EmbeddedRealtime::readNode(const QString& path) {
     return server_.serve(CloudRequest::RealtimeRead, [&] {
         if (!AccessRules::isPublicNode(path)) requireOwn(path);
         const QVariant json = server_.database.value("SELECT json FROM realtime WHERE path = ?", {path});
+        if (!json.isValid() && AccessRules::isPublicNode(path) && !unpublishedVersion.isEmpty()) {
+            return RealtimeValue{unpublishedVersion};
+        }
         if (!json.isValid()) return RealtimeValue{};
         const auto value = RealtimeValue::parse(json.toString().toUtf8());
         if (!value) throw CloudError(CloudError::Code::Internal, "The node " + path + " does not hold JSON.");
@@ -52,6 +55,7 @@ Task<RealtimeValue> EmbeddedRealtime::readNode(const QString& path) {
 Task<Done> EmbeddedRealtime::writeNode(const QString& path, const RealtimeValue& value) {
     return server_.serve(CloudRequest::RealtimeWrite, [&] {
         requireOwn(path);
+        if (!AccessRules::mayStoreNode(path, value.value)) throw permissionDenied(path);
         store(path, value);
         return Done{};
     });

@@ -14,6 +14,9 @@ public:
     /// Stores a node past the access rules, as the publisher can. Throws `CloudError`.
     void store(const QString& path, const RealtimeValue& value);
 
+    /// What "latest_version" holds while the publisher has set nothing; empty: nothing.
+    QString unpublishedVersion;
+
 private:
     Task<RealtimeValue> readNode(const QString& path) override;
     Task<Done> writeNode(const QString& path, const RealtimeValue& value) override;

@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 
+#include "cloud/CloudPath.h"
 #include "cloud/Later.h"
 #include "cloud/Secrets.h"
 #include "cloud/firebase/FirestoreValue.h"
@@ -41,6 +42,7 @@ QJsonArray unionsOf(const QJsonObject& lists) {
 
 QJsonObject structuredQuery(const Query& query) {
     QJsonObject structured{{"from", QJsonArray{QJsonObject{{"collectionId", query.collection.section(u'/', -1)}}}}};
+    if (query.limit > 0) structured["limit"] = query.limit;
     if (query.field.isEmpty()) return structured;
     const QJsonObject filter{{"field", QJsonObject{{"fieldPath", fieldPath(query.field)}}},
                              {"op", "EQUAL"},
@@ -71,16 +73,41 @@ Task<Document> Firestore::readDocument(const QString& path) {
 }
 
 Task<DocumentList> Firestore::runQuery(const Query& query) {
+    // Names and times first: a document held already is fetched again only once it has changed, so that a listener's
+    // polls cost little however large the documents are.
+    QJsonObject structured = structuredQuery(query);
+    structured["select"] = QJsonObject{{"fields", QJsonArray{QJsonObject{{"fieldPath", "__name__"}}}}};
     const QString parent = query.collection.section(u'/', 0, -2);
-    return requests_.read(call("runQuery", {{"structuredQuery", structuredQuery(query)}}, parent))
-        .andThen(this, streamOf)
-        .andThen(this, [this](const QJsonArray& results) {
-            DocumentList found;
-            for (const QJsonValue result : results) {
-                if (result["document"].isObject()) found.append(decode(result["document"]));
+    const auto fetchChanged = [this, collection = query.collection](const QJsonArray& results) {
+        QList<std::pair<QString, QString>> listed;
+        QStringList changed;
+        for (const QJsonValue result : results) {
+            if (!result["document"].isObject()) continue;
+            const QString path = decode(result["document"]).path;
+            const QString updated = result["document"]["updateTime"].toString();
+            listed.append({path, updated});
+            if (held_.value(path).updateTime != updated || updated.isEmpty()) changed << path;
+        }
+        return readDocuments(changed).andThen(this, [this, collection, listed](const Reading& read) {
+            for (const Document& document : read.documents) {
+                held_[document.path] = {read.versions[document.path].value("updateTime").toString(), document};
             }
+            DocumentList found;
+            QSet<QString> kept;
+            for (const auto& [path, updated] : listed) {
+                if (!held_.value(path).document.exists) continue;
+                found.append(held_[path].document);
+                kept.insert(path);
+            }
+            held_.removeIf([&](const auto& entry) {
+                return collectionOf(entry.key()) == collection && !kept.contains(entry.key());
+            });
             return Result(found);
         });
+    };
+    return requests_.read(call("runQuery", {{"structuredQuery", structured}}, parent))
+        .andThen(this, streamOf)
+        .andThen(this, fetchChanged);
 }
 
 Task<Done> Firestore::applyWrites(const DocumentWrites& writes) {

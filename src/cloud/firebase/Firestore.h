@@ -42,9 +42,17 @@ private:
     QJsonObject encode(const DocumentWrite& write) const;
     Document decode(const QJsonValue& document) const;
 
+    /// A document as a query last found it.
+    struct Held {
+        QString updateTime;
+        Document document;
+    };
+
     QString address_;
     QString root_;
     PlayerRequests requests_;
+    /// The documents that queries found, by path, so that they are not fetched again while unchanged.
+    QHash<QString, Held> held_;
 };
 
 }  // namespace solvira

@@ -2,6 +2,7 @@
 
 #include "cloud/CloudAuth.h"
 #include "core/accounts/FirebaseAccountsHandler.h"
+#include "core/localization/ZorvelaText.h"
 #include "engine/Log.h"
 #include "engine/text/Phrases.h"
 
@@ -75,7 +76,10 @@ bool AccountHandler::succeeded(const QString& request, const Result<CloudUser>& 
 }
 
 void AccountHandler::logout() {
-    FirebaseAccountsHandler::auth().signOut();
+    // Said as the social sign-outs say it, in place of what the sign-in said.
+    FirebaseAccountsHandler::instance().signOut([handler = QPointer(this)] {
+        if (handler) SignInFeedbackMessage{ZorvelaText::General::logged_out(), true}.showIn(handler->flowchart);
+    });
 }
 
 void AccountHandler::showEmailLogin() {

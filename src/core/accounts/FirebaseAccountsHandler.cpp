@@ -6,6 +6,7 @@
 #include "core/accounts/Support.h"
 #include "core/save/GeneralGameManager.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/flowchart/Flowchart.h"
 #include "engine/stage/Scenes.h"
@@ -14,7 +15,9 @@ namespace solvira {
 
 namespace {
 constexpr int kNonceLength = 32;
-}
+/// How long a sign-out waits for the save's upload before it goes ahead.
+constexpr double kBackUpLimit = 10;
+}  // namespace
 
 void SignInFeedbackMessage::showIn(Flowchart* flowchart) const {
     if (!flowchart) return;
@@ -83,6 +86,20 @@ Routine FirebaseAccountsHandler::initializeFirebaseAsync() {
     OnLoadData();
     initialized_ = true;
     OnFirebaseInit();
+}
+
+void FirebaseAccountsHandler::signOut(std::function<void()> afterwards) {
+    startRoutine(signOutAfterBackUp(std::move(afterwards)));
+}
+
+Routine FirebaseAccountsHandler::signOutAfterBackUp(std::function<void()> afterwards) {
+    const Task<Done> backUp = GeneralGameManager::instance().backUpBeforeSignOut();
+    const Time& time = service<Time>();
+    const double end = time.realNow() + kBackUpLimit;
+    co_await until([&] { return backUp.isDone() || time.realNow() >= end; });
+    if (!backUp.isDone()) logWarning("The save had not reached the cloud when the player signed out.");
+    auth().signOut();
+    if (afterwards) afterwards();
 }
 
 void FirebaseAccountsHandler::loadData() {

@@ -62,6 +62,9 @@ public:
     void toggle(SOCIAL_NETWORK network);
     /// Signs out; with two or more networks linked, only takes this one off the account.
     void logout(SOCIAL_NETWORK network);
+    /// Signs out of the account once its save has reached its cloud copy, or the cloud has not answered for a while;
+    /// then calls `afterwards`, if given.
+    void signOut(std::function<void()> afterwards = {});
     /// Signs in with Apple's own credential, bound to this run's nonce.
     void appleOniOSLogin();
     /// Ends an attempt: holds the message, if any, for the reloaded scene and raises `OnLoginEnds`.
@@ -79,6 +82,7 @@ protected:
 
 private:
     Routine initializeFirebaseAsync();
+    Routine signOutAfterBackUp(std::function<void()> afterwards);
     void AuthStateChanged();
     void noteAccount();
     void logProviders(const QString& source) const;
@@ -91,6 +95,7 @@ private:
     void endWithoutApple(const CloudError& error);
     void AppleCredentialHandler(const Credential& credential);
     void firebaseLogin(SOCIAL_NETWORK network, const Credential& credential);
+    void credentialSignIn(SOCIAL_NETWORK network, const Credential& credential);
 
     static inline Static<QPointer<FirebaseAccountsHandler>> instance_;
 

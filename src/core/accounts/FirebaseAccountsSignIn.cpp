@@ -87,7 +87,10 @@ void FirebaseAccountsHandler::GoogleAuthenticate() {
 
 void FirebaseAccountsHandler::firebaseLogin(SOCIAL_NETWORK network, const Credential& credential) {
     if (network != APPLE) service<Preferences>().remove(kAppleUserKey);
-    auth().signOut();
+    signOut([this, network, credential] { credentialSignIn(network, credential); });
+}
+
+void FirebaseAccountsHandler::credentialSignIn(SOCIAL_NETWORK network, const Credential& credential) {
     auth().signInWithCredential(credential).then(this, [this, network](const Result<CloudUser>& signIn) {
         if (signIn.ok()) {
             logInfo("User signed in successfully: " + describe(signIn.value(), network));
@@ -152,8 +155,7 @@ void FirebaseAccountsHandler::logout(SOCIAL_NETWORK network) {
     GeneralGameManager::PlayerCode->clear();
     logInfo("Sending this code to firebase.");
     if (loggedAccountsCount() < 2) {
-        auth().signOut();
-        message_ = loggedOut;
+        signOut([this, loggedOut] { message_ = loggedOut; });
         return;
     }
     auth()

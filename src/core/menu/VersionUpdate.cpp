@@ -13,8 +13,10 @@
 namespace solvira {
 
 namespace {
-constexpr int kRetries = 3;
-}
+constexpr int kReads = 4;
+/// The pause before the first retry; each further one waits twice as long.
+constexpr double kFirstPauseSeconds = 5;
+}  // namespace
 
 bool VersionUpdate::IsUpdated(const QString& app, const QString& latest) {
     const std::optional<Version> running = parseVersion(app);
@@ -35,9 +37,11 @@ void VersionUpdate::onStart() {
 Routine VersionUpdate::InitVersionCheck() {
     co_await until([] { return FirebaseAccountsHandler::instance().isInitialized(); });
     logInfo("InitVersionCheck");
-    for (int retriesLeft = kRetries;; --retriesLeft) {
+    // The count belongs to the run: a menu loaded again goes on where the last one stopped.
+    while (*reads_ < kReads) {
         const Task<RealtimeValue> read = service<Cloud>().realtime().get("latest_version");
         co_await until([&] { return read.isDone(); });
+        ++*reads_;
         if (!read.result().ok()) {
             if (!read.result().cancelled()) logWarning("Erro ao ler dados da ultima versao do app");
             break;
@@ -46,8 +50,9 @@ Routine VersionUpdate::InitVersionCheck() {
             compareWith(read.result().value().text());
             break;
         }
-        if (retriesLeft == 0) break;
+        if (*reads_ == kReads) break;
         logWarning("Nao foi possivel ler o valor de versao retornado, tentando novamente.");
+        co_await seconds(kFirstPauseSeconds * (1 << (*reads_ - 1)));
     }
     *checked_ = true;
 }

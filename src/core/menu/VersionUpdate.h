@@ -32,6 +32,7 @@ private:
 
     // The start menu is loaded again after every sign-in attempt, so the answer outlives this component.
     static inline Static<bool> checked_{false};
+    static inline Static<int> reads_{0};
     static inline Static<bool> updateNeeded_{false};
 };
 

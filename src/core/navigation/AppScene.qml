@@ -11,6 +11,7 @@ Scene {
     property alias effects: sound.effects
     readonly property alias sound: sound
     readonly property TransicaoFases transition: curtain.script
+    readonly property alias curtainShown: curtain.covering
     readonly property alias navigation: navigation
     readonly property alias printscreen: printscreen
 

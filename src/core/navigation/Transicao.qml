@@ -10,6 +10,8 @@ Item {
     readonly property bool closing: script.fadeIn || script.fadeInSemEvento
     property bool shut: false
     readonly property bool fadeEnded: shut && script.fadeIn
+    // The curtain hides the scene, wholly or in part.
+    readonly property bool covering: curtain.visible
 
     objectName: "Transicao"
     anchors.fill: parent

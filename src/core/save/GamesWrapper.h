@@ -25,6 +25,11 @@ struct GamesWrapper {
     std::deque<GameData> games;     ///< The legacy records, stored as "_games".
     bool isNew = true;              ///< Never saved yet.
     bool changeLog = false;         ///< Only carried along.
+    /// Saves written on this copy's line, each counted past every copy it has met; 0 from earlier versions. Unlike
+    /// the stamp, it goes on rising when the device's clock is set back.
+    int saveCount = 0;
+    /// The count of the last copy sent to or read from the owner's cloud copy.
+    int syncedSaveCount = 0;
     CorridaGameData corrida;
     MercadoGameData mercado;
     JardimGameData jardim;
@@ -54,9 +59,11 @@ struct GamesWrapper {
 
     /// The indented JSON, not enciphered.
     QString toJson() const;
+    /// How a value of the wrong type is taken: a device's own file is read around it, a copy from elsewhere is refused.
+    enum class Mistyped { Ignored, Refused };
     /// The container in a stored text, enciphered or plain, after the upgrade steps; logs and gives nothing when the
     /// text is unreadable.
-    static std::optional<GamesWrapper> parse(const QString& data);
+    static std::optional<GamesWrapper> parse(const QString& data, Mistyped mistyped = Mistyped::Ignored);
     /// Like `parse`, but an unreadable text gives a new container.
     static GamesWrapper GenerateFromString(const QString& data);
 };

@@ -196,6 +196,8 @@ void storedFields(OnboardingData& record, auto field) {
 
 void storedFields(GamesWrapper& record, auto field) {
     field("timestamp", record.timestamp);
+    field("saveCount", record.saveCount);
+    field("syncedSaveCount", record.syncedSaveCount);
     field("gameVersion", record.gameVersion);
     field("_games", record.games);
     field("isNew", record.isNew);
@@ -221,7 +223,7 @@ QString GamesWrapper::toJson() const {
     return indentedJson(writeRecord(*this));
 }
 
-std::optional<GamesWrapper> GamesWrapper::parse(const QString& data) {
+std::optional<GamesWrapper> GamesWrapper::parse(const QString& data, Mistyped mistyped) {
     constexpr int kShortestSave = 5;
     if (data.size() < kShortestSave) {
         logError("The save cannot be read. Data is too short.");
@@ -236,7 +238,10 @@ std::optional<GamesWrapper> GamesWrapper::parse(const QString& data) {
     }
     GamesWrapper save;
     readRecord(*json, save);
-    logMistyped("The save", *json, writeRecord(save));
+    if (logMistyped("The save", *json, writeRecord(save)) && mistyped == Mistyped::Refused) {
+        logError("The save cannot be taken: a value of the wrong type may stand for one that was lost.");
+        return std::nullopt;
+    }
     save.onboarding.clearDirty();
     SaveUpgrade(save).patch();
     return save;

@@ -1,5 +1,7 @@
 #include "core/save/GeneralGameManager.h"
 
+#include <QFile>
+
 #include "cloud/Cloud.h"
 #include "cloud/CloudAuth.h"
 #include "cloud/CloudFiles.h"
@@ -45,6 +47,11 @@ void GeneralGameManager::onAwake() {
     if (*instance_) return destroy();
     *instance_ = this;
     inited_ = true;
+    if (SaveFile::takeForgottenMark()) {
+        logInfo("The player was forgotten in the previous run; what that run recorded afterwards goes too.");
+        clearPreferences();
+        QFile::remove(SaveFile::path());
+    }
     loadData();
 }
 
@@ -110,11 +117,16 @@ bool GeneralGameManager::stampAndWrite(const QString& version) {
     save.gameVersion = version;
     // While the cloud copy is awaited, a fresh stamp would make an outdated save look like the later one.
     if (!cloudLoad_.isRunning()) save.timestamp = GameData::dateToString(service<Clock>().now());
+    // Counted past every copy seen, so that this one is known as later whatever the clock says.
+    save.saveCount = gameData.saveCount + 1;
+    if (mayUpload()) save.syncedSaveCount = save.saveCount;
     if (!write(save)) return false;
     // Field by field: a record that is saving itself must stay where it is.
     gameData.isNew = false;
     gameData.gameVersion = version;
     gameData.timestamp = save.timestamp;
+    gameData.saveCount = save.saveCount;
+    gameData.syncedSaveCount = save.syncedSaveCount;
     gameData.clearDirtyState();
     upload();
     return true;
@@ -127,15 +139,28 @@ bool GeneralGameManager::write(GamesWrapper save) {
     return true;
 }
 
+bool GeneralGameManager::mayUpload() const {
+    return !reconciledUser_.isEmpty() && reconciledUser_ == reachableUser();
+}
+
 void GeneralGameManager::upload() {
-    if (reconciledUser_.isEmpty() || reconciledUser_ != reachableUser()) return;
+    if (!mayUpload()) return;
     const std::optional<QByteArray> contents = Files::read(SaveFile::path());
     if (!contents) return;
-    service<Cloud>().files().upload(cloudPath(reconciledUser_), *contents).then(this, [](const Result<Done>& upload) {
+    lastUpload_ = service<Cloud>().files().upload(cloudPath(reconciledUser_), *contents);
+    lastUpload_->then(this, [](const Result<Done>& upload) {
         if (upload.ok()) return logInfo("Save upload completed.");
         if (upload.cancelled()) return logWarning("Saving task was cancelled.");
         logError("Error while saving the game to storage. Reason: " + upload.error().message);
     });
+}
+
+Task<Done> GeneralGameManager::backUpBeforeSignOut() {
+    if (!mayUpload()) return Result<Done>(Done{});
+    // Written afresh even when nothing changed: a copy that was never sent, such as a new account's without legacy
+    // records, goes too, and the file then notes it as sent.
+    if (!stampAndWrite(appVersion())) upload();
+    return lastUpload_.value_or(Result<Done>(Done{}));
 }
 
 void GeneralGameManager::loadData() {
@@ -187,13 +212,14 @@ void GeneralGameManager::reconcile(const QString& userId, const Result<QByteArra
         logWarning("No previous game saved on this account, using the one on the device.");
         markReconciled(userId);
         // A new account gets its backup at once, if that is one that could be restored.
-        if (!gameData.games.empty()) upload();
+        if (!gameData.games.empty()) stampAndWrite(appVersion());
         return;
     }
     if (!download.ok())
         return logError("Error while loading the game from storage. Reason: " + download.error().message);
 
-    std::optional<GamesWrapper> cloud = GamesWrapper::parse(QString::fromUtf8(download.value()));
+    std::optional<GamesWrapper> cloud =
+        GamesWrapper::parse(QString::fromUtf8(download.value()), GamesWrapper::Mistyped::Refused);
     if (!cloud) {
         if (SaveFile::keepDamagedCloudCopy(download.value())) markReconciled(userId);
         return;
@@ -203,13 +229,15 @@ void GeneralGameManager::reconcile(const QString& userId, const Result<QByteArra
     markReconciled(userId);
     if (choice != SaveChoice::DeviceAsCloudIsOutdated) return logLoaded(gameData);
     logWarning("Local save taking precedence as the cloud one seems outdated.");
-    upload();
+    gameData.saveCount = std::max(gameData.saveCount, cloud->saveCount);
+    stampAndWrite(appVersion());
 }
 
 void GeneralGameManager::takeCloudCopy(const QString& userId, GamesWrapper cloud) {
     // The note goes first: a kill in between must not leave one user's progress under another's name.
     SaveFile::setOwner({});
     cloud.clearDirtyState();
+    cloud.syncedSaveCount = cloud.saveCount;
     use(cloud);
     if (write(cloud)) {
         markReconciled(userId);
@@ -222,6 +250,17 @@ void GeneralGameManager::takeCloudCopy(const QString& userId, GamesWrapper cloud
 void GeneralGameManager::markReconciled(const QString& userId) {
     reconciledUser_ = userId;
     SaveFile::setOwner(userId);
+}
+
+void GeneralGameManager::forgetThePlayer() {
+    if (!SaveFile::markForgotten()) logWarning("Could not note that the player is to be forgotten at the next start.");
+    removeAllData();
+    clearPreferences();
+}
+
+void GeneralGameManager::clearPreferences() {
+    service<Preferences>().clear();
+    service<Preferences>().save();
 }
 
 void GeneralGameManager::removeAllData() {

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "cloud/Task.h"
 #include "core/save/GamesWrapper.h"
 #include "engine/App.h"
 #include "engine/Component.h"
@@ -39,6 +40,12 @@ public:
     void loadData();
     /// Replaces the device's save, in the file and in memory, with a new one. The cloud copy is not touched.
     static void removeAllData();
+    /// Forgets the player on this device: the save and the preferences, now and again at the next start, so that
+    /// nothing the rest of this run records outlives it. The cloud copy is not touched.
+    static void forgetThePlayer();
+    /// Writes what is unsaved and sends the save to the signed-in player's cloud copy, where that is allowed. A
+    /// sign-out waits for the task: after it, the save could reach neither this account's copy nor, safely, another's.
+    Task<Done> backUpBeforeSignOut();
     /// True from the end of a sign-in attempt until the scene has been loaded again.
     bool isReloadingScene() const { return reloadingScene_; }
 
@@ -58,10 +65,12 @@ private:
     bool write(GamesWrapper save);
     bool stampAndWrite(const QString& version);
     bool readDeviceCopy();
+    static void clearPreferences();
     Routine loadCloudCopy(bool deviceIsNew);
     void reconcile(const QString& userId, const Result<QByteArray>& download, bool deviceIsNew);
     void takeCloudCopy(const QString& userId, GamesWrapper cloud);
     void markReconciled(const QString& userId);
+    bool mayUpload() const;
     void upload();
 
     static inline Static<QPointer<GeneralGameManager>> instance_;
@@ -73,6 +82,7 @@ private:
     RoutineHandle cloudLoad_;
     RoutineHandle loginReload_;
     RoutineHandle pendingSave_;
+    std::optional<Task<Done>> lastUpload_;
     bool inited_ = false;
     bool reloadingScene_ = false;
 };

@@ -29,8 +29,9 @@ void storedFields(DictArray& entry, auto field) {
 
 /// The JSON object in `text`; nothing when it holds anything else.
 std::optional<Json> parseRecord(const QString& text);
-/// Logs the first value of `stored` whose type is not the one it has in `understood`, the record as it was read.
-void logMistyped(const QString& subject, const Json& stored, const Json& understood);
+/// Logs the first value of `stored` whose type is not the one it has in `understood`, the record as it was read, and
+/// the first number that a whole number field could not hold. Returns whether a value had the wrong type.
+bool logMistyped(const QString& subject, const Json& stored, const Json& understood);
 /// Indented JSON, which begins with "{" and a line break.
 QString indentedJson(const Json& json);
 

@@ -14,6 +14,10 @@ QString ownerPath() {
     return service<Files>().path("game_data.owner");
 }
 
+QString forgottenPath() {
+    return service<Files>().path("game_data.forgotten");
+}
+
 }  // namespace
 
 QString path() {
@@ -44,6 +48,14 @@ void setOwner(const QString& userId) {
     } else if (userId != owner()) {
         Files::replace(ownerPath(), userId.toUtf8());
     }
+}
+
+bool markForgotten() {
+    return Files::replace(forgottenPath(), "1");
+}
+
+bool takeForgottenMark() {
+    return QFile::exists(forgottenPath()) && QFile::remove(forgottenPath());
 }
 
 bool keepDamagedCloudCopy(const QByteArray& contents) {

@@ -20,6 +20,11 @@ QString owner();
 /// An empty id drops the note.
 void setOwner(const QString& userId);
 
+/// Notes that the player asked to be forgotten on this device. False when that failed.
+bool markForgotten();
+/// Whether that was noted, which it forgets.
+bool takeForgottenMark();
+
 /// Keeps an unreadable cloud copy in the data folder, before it may be uploaded over. False when that failed.
 bool keepDamagedCloudCopy(const QByteArray& contents);
 

@@ -12,6 +12,14 @@ constexpr int kLegacyLead = 4;
 SaveChoice chooseSave(const GamesWrapper& device, const GamesWrapper& cloud, DeviceHistory history) {
     if (cloud.games.empty()) return SaveChoice::DeviceAsCloudIsEmpty;
     if (history.isNew) return SaveChoice::Cloud;
+    // Nothing has been uploaded since this device last sent or read the cloud's copy: the device's holds all of it and
+    // what came after, whatever its clock said meanwhile. Earlier versions count nothing, and go by the stamps.
+    const bool ownEarlierCopy = history.sameUser && cloud.saveCount > 0 && cloud.saveCount <= device.syncedSaveCount &&
+                                cloud.saveCount <= device.saveCount;
+    if (ownEarlierCopy) {
+        return device.saveCount > cloud.saveCount ? SaveChoice::DeviceAsCloudIsOutdated
+                                                  : SaveChoice::DeviceAsBothAreAlike;
+    }
 
     const QDateTime deviceTime = GameData::parseData(device.timestamp);
     const QDateTime cloudTime = GameData::parseData(cloud.timestamp);

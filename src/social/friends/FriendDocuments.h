@@ -14,8 +14,10 @@ struct AmigoPerfilDocument {
     QString PlayerCode;
     QString PlayerName;
 
-    /// Nothing when a field has the wrong type: other players write these.
+    /// Nothing when a field has the wrong type or the code is not one: other players write these. A long name is cut.
     static std::optional<AmigoPerfilDocument> read(const Document& document);
+    /// The entry of a friend list that this record, read from `profile`, makes.
+    QJsonObject entry(const Document& profile) const;
 };
 
 /// A received sticker.
@@ -33,6 +35,8 @@ namespace friends {
 
 inline constexpr int limiteAmigos = 5;
 inline constexpr int limiteMensagem = 5;
+/// The most friends or stickers that one screen shows, whatever others have written.
+inline constexpr int kShownAtMost = 20;
 
 CloudDocuments& documents();
 /// The signed-in player's user id; empty without one.
@@ -43,6 +47,7 @@ QString listOf(const QString& uid);
 QString inboxOf(const QString& uid);
 QString flagsOf(const QString& uid);
 QString claimOf(const QString& code);
+/// The first profile that carries the code.
 Query profilesWithCode(const QString& code);
 
 /// Three or more plain letters, digits and blanks, whose first word is long enough to make a code.

@@ -51,7 +51,13 @@ ActivityScene {
         Wallet {}
     ]
 
-    TempoRelogio { id: clock }
+    TempoRelogio { id: clock; held: scene.curtainShown }
+    // What the player must see waits until neither the curtain nor the guide's words lie over the field.
+    Binding {
+        target: scene.manager
+        property: "covered"
+        value: scene.curtainShown || dialogueBox.visible
+    }
     GameOverGeneral {
         id: results
         telaProgressoTreino: trainingScreens.telaProgressoTreino

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/stage/Scenes.h"
 #include "engine/text/Phrases.h"
@@ -45,6 +46,8 @@ ManagerBase* ManagerBase::current() {
 }
 
 void ManagerBase::onAwake() {
+    connect(this, &ManagerBase::coveredChanged, this, [this] { inViewSince_ = service<Time>().now(); });
+    inViewSince_ = service<Time>().now();
     dificuldadeManager = addComponent<DificuldadeManager>(gameID);
     relogio = world().find<TempoRelogio>();
     firstRun = FirstRun::running() != nullptr;
@@ -116,6 +119,10 @@ void ManagerBase::GameOverLivre(bool venceu) {
     } else {
         GameOverFail(faseAtual);
     }
+}
+
+Wait ManagerBase::inView(double notice) const {
+    return Wait([this, notice] { return !*covered && service<Time>().now() - inViewSince_ >= notice; });
 }
 
 void ManagerBase::GameOverComplete(const LevelResult& result) const {

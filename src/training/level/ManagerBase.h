@@ -45,6 +45,8 @@ class ManagerBase : public solvira::Component {
     STATE(int, refazendoTutorial)
     /// Play is over: the game's own controls hide.
     STATE(bool, ended)
+    /// Something lies over the play field: the curtain between scenes or the guide's words. The scene binds it.
+    STATE(bool, covered, true)
 
 public:
     static inline StaticEvent<LevelResult> LevelComplete;
@@ -61,6 +63,9 @@ public:
     int GetFase() const { return _dificuldade; }
     /// The loader of the seasonal event while there is such an event, else null.
     SeasonalEventLoader* eventoAtivo() const { return eventoAtivo_; }
+    /// Over once the field has been in view, with nothing over it, for `notice` seconds of game time. Whatever the
+    /// player must see, remember or count waits for it, so that it never begins behind a cover.
+    Wait inView(double notice) const;
 
     /// The win screen's next button: the tier screen at levels 12, 24 and 36, else `NextScene`.
     Q_INVOKABLE virtual void TaskOnClick();
@@ -179,6 +184,8 @@ private:
 
     const GameInfo& info_;
     SeasonalEventLoader* eventoAtivo_ = nullptr;
+    /// When `covered` last changed.
+    double inViewSince_ = 0;
     QString previousScreen_;
     bool enviouEvento_ = false;
     bool roundRecorded_ = false;

@@ -23,7 +23,7 @@ void TempoRelogio::onEnable() {
 }
 
 void TempoRelogio::onFixedUpdate() {
-    if (*canCount) {
+    if (*canCount && !held) {
         const double step = countsDown ? -Time::kFixedStep * timeMultiplier : Time::kFixedStep;
         *tempoAtual = std::max(0.0, *tempoAtual + step);
     }

@@ -14,6 +14,8 @@ class TempoRelogio : public solvira::Component {
     STATE(double, barraTempo, 1)
     /// The speed of the countdown.
     STATE(double, timeMultiplier, 1)
+    /// Stands still for the moment: the curtain between scenes still lies over the field.
+    STATE(bool, held)
 
 public:
     static inline Static<double> tempoAtual{0};

@@ -88,7 +88,9 @@ TEST_F(Accounts, AnEmailSignInFromTheOptionsReloadsTheSceneOnTheRestoredSave) {
     EXPECT_TRUE(driver().showsText("Sair do email"));
 
     driver().tap("emailLoginBtn");
+    settle();
     EXPECT_FALSE(accounts().user());
+    EXPECT_TRUE(driver().showsText("Você saiu da sua conta."));
 }
 
 TEST_F(Accounts, ASignInDeepInTheOptionsIsConfirmedInView) {

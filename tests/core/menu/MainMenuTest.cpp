@@ -152,9 +152,25 @@ TEST_F(MainMenu, TheUpdateNoticeSurvivesTheReloadAndCanBePutAway) {
     EXPECT_TRUE(driver().canTap("startGameBtn"));
 }
 
-TEST_F(MainMenu, AMissingLatestVersionIsRetriedThreeTimes) {
+TEST_F(MainMenu, TheEmbeddedCloudPublishesTheRunningVersion) {
     openMenu();
-    EXPECT_EQ(driver().log().lines.filter("tentando novamente").size(), 3);
+    EXPECT_EQ(driver().log().lines.filter("AppVersion = 2.4.0").size(), 1);
+    EXPECT_THAT(driver().log().lines.filter("versao"), IsEmpty());
+    EXPECT_EQ(pref("popup_open"), 0);
+}
+
+TEST_F(MainMenu, AMissingLatestVersionIsRetriedThreeTimesEachLaterThanTheLast) {
+    cloud().setUnpublishedVersion({});
+    openMenu();
+    const auto retries = [this] { return driver().log().lines.filter("tentando novamente").size(); };
+    EXPECT_EQ(retries(), 1);
+    for (const auto& [pause, expected] : {std::pair{4.0, 1}, {2.0, 2}, {8.0, 2}, {2.0, 3}, {600.0, 3}}) {
+        driver().wait(pause);
+        EXPECT_EQ(retries(), expected);
+    }
+    openMenu();
+    driver().wait(600);
+    EXPECT_EQ(retries(), 3);
     EXPECT_EQ(pref("popup_open"), 0);
 }
 

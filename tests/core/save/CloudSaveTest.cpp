@@ -1,6 +1,9 @@
+#include <QElapsedTimer>
+
 #include "cloud/CloudAuth.h"
 #include "cloud/CloudFiles.h"
 #include "cloud/embedded/EmbeddedCloud.h"
+#include "core/save/FileEncryption.h"
 #include "core/save/GeneralGameManager.h"
 #include "core/save/SaveFile.h"
 #include "core/save/SaveMerge.h"
@@ -30,12 +33,24 @@ protected:
     static int coins() { return playerSave().carteira.saldo; }
     static QString cloudPath() { return "general/" + cloud().auth().currentUser()->uid + "/savegame.json"; }
 
-    int coinsInCloud() {
+    /// Rewrites the cloud copy as another client might have written it, a day later.
+    void editCloudCopy(const std::function<void(Json&)>& edit) {
+        Json json = Json::parse(FileEncryption::Decrypt(cloudCopy(), savePassPhrase()).toStdString());
+        json["timestamp"] = "20270302100000";
+        edit(json);
+        const QString text = QString::fromStdString(json.dump(4));
+        cloud().files().upload(cloudPath(), FileEncryption::Encrypt(text, savePassPhrase()).toUtf8());
+        settle();
+    }
+
+    QByteArray cloudCopy() {
         cloud().faults() = {};
         const Task<QByteArray> file = cloud().files().download(cloudPath());
         EXPECT_TRUE(driver().waitUntil([&] { return file.isDone(); }));
-        return GamesWrapper::parse(file.result().value()).value().carteira.saldo;
+        return file.result().value();
     }
+
+    int coinsInCloud() { return GamesWrapper::parse(cloudCopy()).value().carteira.saldo; }
 };
 
 TEST_F(CloudSave, TwoDevicesRestoreEachOther) {
@@ -128,6 +143,38 @@ TEST_F(CloudSave, AnUnreadableCloudCopyIsKeptAndNotTaken) {
     EXPECT_EQ(Files::read(service<Files>().path("cloud_game_data.json.damaged")), "not a save at all");
 }
 
+TEST_F(CloudSave, ALaterCloudCopyWithAValueOfTheWrongTypeIsKeptAndNotTaken) {
+    editCloudCopy([](Json& copy) {
+        copy["carteira"]["saldo"] = "99";
+        copy["perfil"]["idade"] = 70;
+    });
+    const QByteArray copy = cloudCopy();
+    useDevice("phone");
+    EXPECT_EQ(coins(), 10);
+    EXPECT_EQ(playerSave().perfil.idade, 0);
+    EXPECT_TRUE(
+        driver().log().contains("values of the wrong type, which are ignored. The first is at /carteira/saldo"));
+    EXPECT_EQ(Files::read(service<Files>().path("cloud_game_data.json.damaged")), copy);
+}
+
+TEST_F(CloudSave, AHugeLevelListInACloudCopyIsCutQuickly) {
+    editCloudCopy([](Json& copy) {
+        Json& levels = copy["rostos"]["levels"];
+        levels[35]["stars"] = 3;
+        while (levels.size() < 200'000) levels.push_back(levels[0]);
+        copy["carteira"]["saldo"] = 12;
+    });
+    useDevice("tablet");
+    QElapsedTimer clock;
+    clock.start();
+    signIn();
+    // A quadratic reading took 5.9 s for half as many, and a linear one takes about 3.
+    EXPECT_LT(clock.elapsed(), 12'000);
+    EXPECT_EQ(coins(), 12);
+    EXPECT_EQ(playerSave().rostos.levels[35].stars, 3);
+    EXPECT_TRUE(driver().log().contains("/rostos/levels holds 200000 entries, of which the first 36 are kept"));
+}
+
 TEST_F(CloudSave, ChoiceBetweenTwoCopies) {
     const auto copy = [](int hour, int legacyEntries) {
         GamesWrapper save;
@@ -141,6 +188,22 @@ TEST_F(CloudSave, ChoiceBetweenTwoCopies) {
     EXPECT_EQ(chooseSave(copy(13, 6), copy(12, 1), {}), SaveChoice::DeviceAsCloudIsOutdated);
     EXPECT_EQ(chooseSave(copy(11, 6), copy(12, 1), {.sameUser = true}), SaveChoice::Cloud);
     EXPECT_EQ(chooseSave(copy(12, 1), copy(12, 1), {.sameUser = true}), SaveChoice::DeviceAsBothAreAlike);
+
+    // Counted copies: the device's own later saves win over what it last sent, and nothing else changes.
+    const auto counted = [&](int hour, int saves, int synced) {
+        GamesWrapper save = copy(hour, 1);
+        save.saveCount = saves;
+        save.syncedSaveCount = synced;
+        return save;
+    };
+    EXPECT_EQ(chooseSave(counted(9, 8, 7), counted(12, 7, 7), {.sameUser = true}), SaveChoice::DeviceAsCloudIsOutdated);
+    EXPECT_EQ(chooseSave(counted(9, 8, 7), counted(12, 6, 6), {.sameUser = true}), SaveChoice::DeviceAsCloudIsOutdated);
+    EXPECT_EQ(chooseSave(counted(9, 7, 7), counted(12, 7, 7), {.sameUser = true}), SaveChoice::DeviceAsBothAreAlike);
+    EXPECT_EQ(chooseSave(counted(9, 8, 7), counted(12, 9, 9), {.sameUser = true}), SaveChoice::Cloud);
+    EXPECT_EQ(chooseSave(counted(13, 8, 7), counted(12, 9, 9), {.sameUser = true}),
+              SaveChoice::DeviceAsCloudIsOutdated);
+    EXPECT_EQ(chooseSave(counted(9, 8, 7), counted(12, 0, 0), {.sameUser = true}), SaveChoice::Cloud);
+    EXPECT_EQ(chooseSave(counted(9, 8, 7), counted(12, 7, 7), {}), SaveChoice::Cloud);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <time.h>
+
+#include "cloud/FieldBounds.h"
 #include "core/accounts/FirebaseAccountsHandler.h"
 #include "core/save/GeneralGameManager.h"
 #include "engine/Reachability.h"
@@ -14,6 +17,21 @@
 
 namespace solvira {
 namespace {
+
+/// The processor time that the calling thread has used.
+qint64 mainThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+}
+
+// What one driver command may cost the main thread, which a busy machine does not inflate; an unoptimised build is
+// given more.
+#ifdef NDEBUG
+constexpr qint64 kCommandBudgetMs = 1000;
+#else
+constexpr qint64 kCommandBudgetMs = 8000;
+#endif
 
 class Cafeteria : public EachCloudTest {
 protected:
@@ -73,6 +91,15 @@ protected:
     Result<T> outcomeOf(const Task<T>& task) {
         EXPECT_TRUE(driver().waitUntil([&] { return task.isDone(); }));
         return task.result();
+    }
+
+    /// Opens the older friend list as that player and makes a profile there; gives its code.
+    QString joinOlderList(const QString& name) {
+        visitAs(name);
+        driver().loadScene("ListaAmigosAntiga");
+        fill("nameField", name, "createButton");
+        driver().wait(1);
+        return *component<FriendListManager>().friendCode;
     }
 
     void expectLegible(const char* screen = "") {
@@ -270,6 +297,25 @@ TEST_P(Cafeteria, ClosingTheWindowAfterADeletionForgetsThePreferencesToo) {
     EXPECT_FALSE(service<Preferences>().has("user.playername"));
 }
 
+TEST_P(Cafeteria, LeavingTheSceneAfterADeletionStillForgetsThePreferences) {
+    useDevice("Ana", 10, "MainMenu");
+    tapWhenReady("boasVindasContinuar");
+    driver().wait(2);
+    join("Ana");
+    tapWhenReady("menuButton");
+    tapWhenReady("excluirBtn");
+    tapWhenReady("deletionYes");
+    ASSERT_TRUE(driver().waitUntil([this] { return driver().canTap("deletedOk"); }));
+    driver().loadScene("Home");
+    driver().wait(2);
+
+    useDevice("Ana", 10, "MainMenu");
+    awaitScene("OnBoarding");
+    for (const char* key : {"TutCafeteria", "DataPrimeiroAcesso", "previous_screen"}) {
+        EXPECT_FALSE(service<Preferences>().has(key)) << key;
+    }
+}
+
 TEST_P(Cafeteria, DeletionLeavesNothingAndAFailedOneLosesNothing) {
     makeFriends();
     const QString uid = friends::ownId();
@@ -305,15 +351,8 @@ TEST_P(Cafeteria, DeletionLeavesNothingAndAFailedOneLosesNothing) {
 }
 
 TEST_P(Cafeteria, ThePrototypeAddsAFriendAndDeliversASticker) {
-    const auto create = [this](const QString& name) {
-        visitAs(name);
-        driver().loadScene("ListaAmigosAntiga");
-        fill("nameField", name, "createButton");
-        driver().wait(1);
-        return *component<FriendListManager>().friendCode;
-    };
-    const QString ana = create("Ana");
-    create("Bia");
+    const QString ana = joinOlderList("Ana");
+    joinOlderList("Bia");
     fill("codeField", ana, "addButton");
     tapWhenReady("friend_0");
     tapWhenReady("sendStickerButton");
@@ -324,6 +363,59 @@ TEST_P(Cafeteria, ThePrototypeAddsAFriendAndDeliversASticker) {
     tapWhenReady("message_0");
     EXPECT_EQ(component<FriendListManager>().friendList->size(), 1);
     EXPECT_TRUE(driver().showsText("Bom dia!"));
+}
+
+TEST_P(Cafeteria, TheOlderListFindsACodesOwnerAndNoImpostor) {
+    const QString ana = joinOlderList("Ana");
+    const QString anaId = friends::ownId();
+    // Left by a client that no rule stopped, under an account id that comes first.
+    publishDocument(friends::profileOf("0"), {{"playerName", "Eva"}, {"playerFriendCode", ana}});
+    joinOlderList("Bia");
+    fill("codeField", ana, "addButton");
+    driver().wait(1);
+    const QVariantList listed = *component<FriendListManager>().friendList;
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed[0].toMap()["playerUserId"], anaId);
+    EXPECT_EQ(listed[0].toMap()["playerName"], "Ana");
+}
+
+TEST_P(Cafeteria, AHugeNameOnThreeHundredStickersLeavesTheGameAnswering) {
+    constexpr int kStickers = 300;
+    const QString ana = join("Ana");
+    const QString anaId = friends::ownId();
+    const QString bia = join("Bia");
+    ASSERT_EQ(add(ana), "AmigoAdicionado");
+    // What a modified client wrote before the rules bounded it.
+    const QString huge = QString("Bia").leftJustified(200'000, u'a');
+    publishDocument(friends::profileOf(friends::ownId()), {{"PlayerName", huge}, {"PlayerCode", bia}});
+    publishDocument(friends::listOf(anaId) + '/' + bia, {{"PlayerName", huge}, {"PlayerCode", bia}});
+    const QJsonObject sticker{{"From", huge}, {"FromId", bia}, {"IsRead", false}, {"StickerPath", "FriendMessages/3"}};
+    for (int index = 0; index < kStickers; ++index) {
+        publishDocument(friends::inboxOf(anaId) + QString("/m%1").arg(index, 3, 10, QChar(u'0')), sticker);
+    }
+
+    visitAs("Ana", 10);
+    const auto promptly = [this](const char* command, const std::function<void()>& run) {
+        const qint64 before = mainThreadMilliseconds();
+        run();
+        EXPECT_LT(mainThreadMilliseconds() - before, kCommandBudgetMs) << command;
+    };
+    promptly("scene", [this] { driver().loadScene("Cafeteria"); });
+    promptly("wait", [this] { driver().wait(2); });
+    promptly("tap list", [this] { tapWhenReady("listButton"); });
+    promptly("wait", [this] { driver().wait(2); });
+    promptly("check", [this] { legibilityProblems(driver()); });
+    promptly("tap sticker", [this] { tapWhenReady("message_0"); });
+    promptly("tap collect", [this] { tapWhenReady("collectButton"); });
+    promptly("tap gift", [this] { tapWhenReady("giftButton"); });
+    promptly("wait", [this] { driver().wait(2); });
+    promptly("scroll", [this] { driver().scrollTo("detailsButton"); });
+    promptly("tap details", [this] { tapWhenReady("detailsButton"); });
+    promptly("check", [this] { legibilityProblems(driver()); });
+
+    EXPECT_TRUE(driver().showsText(huge.left(bounds::kNameLength - 1) + u'…'));
+    EXPECT_EQ(component<ListaMensagem>().remetentes->size(), friends::kShownAtMost);
+    EXPECT_EQ(playerSave().carteira.saldo, 1);
 }
 
 RUN_ON_EACH_CLOUD(Cafeteria);

@@ -159,6 +159,23 @@ TEST_F(TreeScene, EveryFormAndPopupIsLegibleInBothLanguages) {
     }
 }
 
+TEST_F(TreeScene, HugeTextsInTheCloudsTreeAreCutBeforeTheyAreDrawn) {
+    signIn();
+    ArvorePeople stored = playerAlone(QString(100'000, u'a'));
+    stored.pessoas[0].data = QString(1000, u'1');
+    stored.isNew = false;
+    stored.timestamp = "20990101000000";
+    cloud().publishRealtime("savegame/" + FirebaseAccountsHandler::user()->uid, stored.toJson());
+
+    useDevice("tablet");
+    signIn();
+    driver().loadScene("Arvore");
+    driver().wait(1);
+    ASSERT_TRUE(tree().hasPlayer());
+    EXPECT_EQ(tree().pessoas[0].name, QString(60, u'a'));
+    EXPECT_EQ(tree().pessoas[0].data, "");
+}
+
 TEST_F(TreeScene, ALargeFamilyIsDraggedZoomedAndCentred) {
     open(largeFamily());
     Drag_Family& pan = component<Drag_Family>();

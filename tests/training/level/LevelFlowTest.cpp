@@ -122,7 +122,7 @@ TEST_F(LevelFlowTest, AChallengeRunsItsRoundsAndEndsWithAReward) {
     for (playRound(AnswerMatch::Full); slot.active(); playRound(AnswerMatch::Full)) {
         EXPECT_EQ(trainingLevel(), 35);
         EXPECT_EQ(preferences().getInt(DificuldadeManager::kVeryFastRunKey), 4);
-        awaitNextScene();
+        tapAndAwaitScene("nextRoundButton");
     }
     driver().wait(10);
 
@@ -140,6 +140,7 @@ TEST_F(LevelFlowTest, AReplayedTutorialPlaysLevelOneAndLeavesTheTrainingLevelAlo
     startTraining(20);
     EXPECT_EQ(levelShown(), 1);
     playRound(AnswerMatch::Full);
+    tapWhenReady("nextRoundButton");
     awaitScene("DescricaoRostos");
     EXPECT_EQ(trainingLevel(), 20);
     EXPECT_EQ(gameRecord().highestTraining, 20);

@@ -45,8 +45,9 @@ Routine FacebookScript::initializeFirebaseAsync() {
 void FacebookScript::facebookLogin() {
     if (!facebookCredential()) return callFacebookLogin();
     service<Cloud>().social().signOut(provider::kFacebook);
-    FirebaseAccountsHandler::auth().signOut();
-    mudouIdioma();
+    FirebaseAccountsHandler::instance().signOut([script = QPointer(this)] {
+        if (script) script->mudouIdioma();
+    });
 }
 
 void FacebookScript::callFacebookLogin() {

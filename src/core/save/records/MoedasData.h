@@ -11,9 +11,10 @@ struct MoedasData {
         saldo = valor;
         dirty = true;
     }
-    void AddSaldo(int valor) { SetData(saldo + valor); }
+    /// Stops at the limits of a whole number, with a log line, rather than wrapping round.
+    void AddSaldo(int valor);
     /// Has no lower bound: the caller checks that the player can pay.
-    void RemoveSaldo(int valor) { SetData(saldo - valor); }
+    void RemoveSaldo(int valor);
 };
 
 }  // namespace solvira

@@ -27,6 +27,8 @@ ContadorDificuldade::ContadorDificuldade() {
     reactionBonus = file["reactionBonus"];
     maxTime4Bonus = file["maxTime4Bonus"];
     baseScore = file["baseScore"];
+    secondsToStudyTarget = file["secondsToStudyTarget"];
+    secondsPerSymbol = file["secondsPerSymbol"];
     dificuldadeContador = file["dificuldadeContador"].list<ContadorLevel>();
     if (dificuldadeContador.size() != kLastLevel) file["dificuldadeContador"].fail("must hold 36 rows");
 }

@@ -35,6 +35,10 @@ struct ContadorDificuldade {
     int reactionBonus;
     double maxTime4Bonus;
     int baseScore;
+    /// How long the target stays in view, uncovered, before the stream can begin: this long for one symbol, and
+    /// `secondsPerSymbol` more for each other.
+    double secondsToStudyTarget;
+    double secondsPerSymbol;
     std::vector<ContadorLevel> dificuldadeContador;
 };
 

@@ -43,10 +43,22 @@ void ContadorManager::onStart() {
     entrouTutorial = faseAtual == 1;
     flowchart->setVariable("dificuldade", entrouTutorial ? 1 : 0);
     if (faseAtual == kOrderLessonLevel) flowchart->send("leveldoze");
+    startRoutine(studyTarget());
+}
+
+double ContadorManager::secondsToStudyTarget() const {
+    const ContadorDificuldade& table = solvira::table<ContadorDificuldade>();
+    return table.secondsToStudyTarget + table.secondsPerSymbol * (contadorDif().NumeroNaipesCartas - 1);
+}
+
+Routine ContadorManager::studyTarget() {
+    auto view = inView(secondsToStudyTarget());
+    co_await view;
+    targetLearnt = true;
 }
 
 void ContadorManager::ContadorStart() {
-    if (*stage == Target) stage = Stream;
+    if (*stage == Target && targetLearnt) stage = Stream;
 }
 
 void ContadorManager::PulaTutorial() {

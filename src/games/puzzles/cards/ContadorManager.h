@@ -31,6 +31,8 @@ public:
     /// The answer that cost the first chance; 0 before that.
     STATE(int, spentAnswer)
     STATE(bool, venceu)
+    /// The target has been in view long enough to be learnt, and the stream may begin.
+    STATE(bool, targetLearnt)
 
     ContadorManager() : ManagerBase(Jogo::Contador) {}
 
@@ -43,6 +45,8 @@ public:
     Q_INVOKABLE void PulaTutorial();
 
     const ContadorLevel& contadorDif() const;
+    /// The seconds in which the target must be in view before the stream.
+    double secondsToStudyTarget() const;
 
 protected:
     void onStart() override;
@@ -55,6 +59,7 @@ protected:
     LevelEvents eventValues() const override;
 
 private:
+    Routine studyTarget();
     void deal();
 
     RepeatCounter repeats_{"VezesContador", "UltimaContador"};

@@ -34,7 +34,8 @@ GameScene {
         PrimaryButton {
             id: start
             objectName: "startButton"
-            visible: game.stage === ContadorManager.Target
+            // Only once the target has been in view long enough; a tap meant for the screen before cannot start it.
+            visible: game.stage === ContadorManager.Target && game.targetLearnt
             phrase: "Acoes/Iniciar"
             glyph: "play_arrow"
             onClicked: game.ContadorStart()

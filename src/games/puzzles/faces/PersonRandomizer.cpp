@@ -16,7 +16,13 @@ void PersonRandomizer::onStart() {
 }
 
 void PersonRandomizer::GenerateEmotion() {
-    if (*manager->gameState != RostosGameManager::IDLE) return;
+    if (!std::exchange(asked_, true)) startRoutine(showEmotion());
+}
+
+Routine PersonRandomizer::showEmotion() {
+    auto view = manager->inView(table<RostosLevelsSO>().secondsToNotice);
+    co_await view;
+    if (*manager->gameState != RostosGameManager::IDLE) co_return;
     const IEmotion emotion = manager->GenerateEmotion();
     const FacePictures pictures = picturesOf(table<RostosGameSO>(), emotion);
     eyesSprite = pictures.eyes;

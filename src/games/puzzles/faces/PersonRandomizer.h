@@ -19,11 +19,17 @@ class PersonRandomizer : public solvira::Component {
     STATE(QString, mouthSprite)
 
 public:
-    /// Puts an emotion on the face and starts the round; only the first call counts.
+    /// Puts an emotion on the face and starts the round, once the person has been in view for a moment; only the first
+    /// call counts.
     Q_INVOKABLE void GenerateEmotion();
 
 protected:
     void onStart() override;
+
+private:
+    Routine showEmotion();
+
+    bool asked_ = false;
 };
 
 }  // namespace solvira

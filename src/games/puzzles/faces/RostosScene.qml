@@ -85,6 +85,7 @@ GameScene {
 
     FaceWindow {
         id: window
+        objectName: "faceWindow"
 
         // As large as the room that the answers leave.
         readonly property real room: parent.height - answers.height - Theme.gapSmall

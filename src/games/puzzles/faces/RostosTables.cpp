@@ -74,6 +74,7 @@ RostosLevelsSO::RostosLevelsSO() {
     chunkBonus = file["chunkBonus"];
     answerPoints = file["answerPoints"];
     revealTimeValue = file["revealTimeValue"];
+    secondsToNotice = file["secondsToNotice"];
     for (const TableValue& row : file["levels"].items()) levels.push_back(readLevel(row, int(levels.size()) + 1));
     if (levels.size() != kLastLevel) file["levels"].fail("must hold 36 rows");
 }

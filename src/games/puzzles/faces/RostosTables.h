@@ -49,7 +49,8 @@ struct RostosLevelsSO {
     int speedBonus = 0;
     int chunkBonus = 0;
     int answerPoints = 0;
-    int revealTimeValue = 0;  ///< the seconds of uncovering that a bought reveal is worth
+    int revealTimeValue = 0;     ///< the seconds of uncovering that a bought reveal is worth
+    double secondsToNotice = 0;  ///< the person is in view, uncovered, this long before the face shows its emotion
     std::vector<RostosLevel> levels;
 };
 

@@ -38,7 +38,6 @@ Flowchart {
             Say { phrase: "Jogos/Rostos/Tutorial/Mistas" }
             Say { phrase: "Jogos/Rostos/Tutorial/Metade" }
         }
-        Wait { seconds: 1.5 }
         Call { onRun: tutorial.finished() }
     }
 }

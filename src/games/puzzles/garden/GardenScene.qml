@@ -119,6 +119,7 @@ GameScene {
         readonly property real room: Math.min(parent.width / (gardener.columns + 1), parent.height / (gardener.rows + 1))
         readonly property bool belowGuide: game.faseAtual === 1
 
+        objectName: "gardenPlot"
         x: Math.round((parent.width - width) / 2)
         y: Math.round(belowGuide ? Math.min(700, parent.height - height - cell / 2) : (parent.height - height) / 2)
         cell: 2 * Math.floor(Math.min(room, belowGuide ? 136 : 200) / 2)

@@ -266,8 +266,8 @@ void Sokogarden_Manager::rateWin() {
 }
 
 void Sokogarden_Manager::GameOverTreino() {
-    if (venceu && faseAtual >= dificuldadeManager->PegaDificuldade())
-        dificuldadeManager->SalvaDificuldade(faseAtual + 1);
+    // Won or lost: the next round loads the next level, and the stored level says which one that is.
+    if (faseAtual >= dificuldadeManager->PegaDificuldade()) dificuldadeManager->SalvaDificuldade(faseAtual + 1);
     dificuldadeManager->CalculaDificuldadeSoko(progressFrom(dificuldadeSave), dificuldadeSave);
     nameScene = info().sceneOfLevel(resetouaFase ? *faseAtual : _dificuldade + 1);
     ManagerBase::GameOverTreino();

@@ -54,7 +54,8 @@ Flowchart {
         id: start
 
         Call { onRun: script.game.atualizaDifFluxo() }
-        WaitUntil { condition: !script.warning }
+        // The countdown begins once the curtain and the guide's words have gone.
+        WaitUntil { condition: !script.warning && !script.game.covered }
         Call { onRun: script.tutorial.activeCountDown() }
     }
 }

@@ -20,6 +20,7 @@ ImasLevelsSO::ImasLevelsSO() {
     chances = file["chances"];
     perChanceBonus = file["perChanceBonus"];
     soundDelay = file["soundDelay"];
+    secondsToNotice = file["secondsToNotice"];
     extraTimePenalty = file["extraTimePenalty"];
     rightNoteBonus = file["rightNoteBonus"];
     instruments = file["instruments"].as<QStringList>();

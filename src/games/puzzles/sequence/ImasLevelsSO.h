@@ -32,6 +32,8 @@ struct ImasLevelsSO {
     int chances;
     double perChanceBonus;
     double soundDelay;
+    /// How long the board is in view, uncovered, before the first note of a round.
+    double secondsToNotice;
     double extraTimePenalty;
     double rightNoteBonus;
     /// Each names a picture, a sound and a phrase.

@@ -72,6 +72,8 @@ void ImasManager::DestacarIma(int numero) {
 Routine ImasManager::Sequencia() {
     stage = Playback;
     offersReplay = false;
+    auto view = inView(table<ImasLevelsSO>().secondsToNotice);
+    co_await view;
     co_await seconds(kPauseBeforePlayback);
     podeContarTempo = false;
     lit = -1;

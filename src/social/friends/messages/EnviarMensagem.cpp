@@ -54,7 +54,7 @@ void EnviarMensagem::VereficarQntdMensagens() {
         // A new profile holds the count as a text, a used one as a number.
         const int stored = profile.value().fields["Mensagens"].toVariant().toInt();
         const bool newDay = profile.value().exists && service<Preferences>().getInt(kNewDayKey) == 1;
-        storeCount(newDay ? friends::limiteMensagem : std::max(stored, 0));
+        storeCount(newDay ? friends::limiteMensagem : std::clamp(stored, 0, friends::limiteMensagem));
         ready = !sending_;
     });
 }

@@ -7,8 +7,10 @@
 namespace solvira {
 
 void ListaMensagem::onStart() {
-    listener_ = friends::documents().listen({friends::inboxOf(friends::ownId()), "IsRead", false}, this,
-                                            [this](const DocumentList& unread) { show(unread); });
+    // The rest come as these are read.
+    listener_ =
+        friends::documents().listen({friends::inboxOf(friends::ownId()), "IsRead", false, friends::kShownAtMost}, this,
+                                    [this](const DocumentList& unread) { show(unread); });
 }
 
 void ListaMensagem::show(const DocumentList& unread) {

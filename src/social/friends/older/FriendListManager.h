@@ -35,6 +35,7 @@ protected:
 
 private:
     void showList();
+    void createProfile(const QString& name, int drawsLeft);
     void readFriends();
     void readMessages();
 };

@@ -68,12 +68,25 @@ Routine DeletarConta::listDocuments(QString uid) {
 
     for (const Document& message : inbox.result().value()) removals_ << DocumentWrite::remove(message.path);
     QString code = profile.result().value().fields["PlayerCode"].toString();
+    const QString olderListCode = profile.result().value().fields["playerFriendCode"].toString();
+    if (olderListCode != code) co_await freeOlderListCode(uid, olderListCode);
+    if (failed_) co_return;
     if (friends::isWellFormedCode(code)) {
         removals_ << DocumentWrite::remove(friends::claimOf(code));
     } else {
         code.clear();
     }
     co_await listFriendships(uid, code);
+}
+
+Routine DeletarConta::freeOlderListCode(QString uid, QString code) {
+    if (!friends::isWellFormedCode(code)) co_return;
+    // Only the player's own claim: an older cloud may hold a profile that wears another's code.
+    const Task<Document> claim = friends::documents().get(friends::claimOf(code));
+    co_await claim.finished();
+    failed_ = !claim.result().ok();
+    if (!failed_ && claim.result().value().fields["uid"] == uid)
+        removals_ << DocumentWrite::remove(friends::claimOf(code));
 }
 
 Routine DeletarConta::listFriendships(QString uid, QString code) {
@@ -93,7 +106,7 @@ Routine DeletarConta::listFriendships(QString uid, QString code) {
 }
 
 void DeletarConta::forgetLocally() {
-    GeneralGameManager::removeAllData();
+    GeneralGameManager::forgetThePlayer();
     GeneralGameManager::PlayerName->clear();
     GeneralGameManager::PlayerCode->clear();
     ArvoreSaveManager::instance().forget();
@@ -111,7 +124,6 @@ void DeletarConta::onQuit() {
 
 void DeletarConta::MainMenuScene() {
     forgetLocally();
-    service<Preferences>().clear();
     logInfo("Fechou App");
     scenes().load("MainMenu");
     QCoreApplication::quit();

@@ -29,6 +29,7 @@ private:
     Routine deleteEverything();
     Routine removeSaves(QString uid);
     Routine listDocuments(QString uid);
+    Routine freeOlderListCode(QString uid, QString code);
     Routine listFriendships(QString uid, QString code);
     static void forgetLocally();
 

@@ -7,14 +7,16 @@
 namespace solvira {
 
 void ListaAmigo::onStart() {
-    listener_ = friends::documents().listen({friends::listOf(friends::ownId())}, this,
+    listener_ = friends::documents().listen({friends::listOf(friends::ownId()), {}, {}, friends::kShownAtMost}, this,
                                             [this](const DocumentList& entries) { show(entries); });
 }
 
 void ListaAmigo::show(const DocumentList& entries) {
     QVariantList cards;
     for (const Document& entry : entries) {
-        if (const auto amigo = AmigoPerfilDocument::read(entry)) {
+        // An entry is named by the friend's code, which its removal follows.
+        const auto amigo = AmigoPerfilDocument::read(entry);
+        if (amigo && friends::isWellFormedCode(amigo->FirestoreId)) {
             cards << QVariantMap{{"name", amigo->PlayerName}, {"code", amigo->FirestoreId}};
         }
     }

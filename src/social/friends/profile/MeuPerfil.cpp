@@ -86,25 +86,27 @@ void MeuPerfil::AdicionarNovoAmigo(const QString& typedCode) {
     busy = true;
     friends::documents().query(friends::profilesWithCode(code)).then(this, [this](const Result<DocumentList>& found) {
         if (!found.ok()) return fail("ErroAoAdicionar");
-        if (found.value().isEmpty() || !AmigoPerfilDocument::read(found.value().first())) return fail("NaoEncontrado");
+        const auto amigo = found.value().isEmpty() ? std::nullopt : AmigoPerfilDocument::read(found.value().first());
+        if (!amigo) return fail("NaoEncontrado");
         const Document profile = found.value().first();
+        // Whether they are at the limit is all that counts, however many others have written themselves in.
         friends::documents()
-            .query({friends::listOf(profile.id())})
-            .then(this, [this, profile](const Result<DocumentList>& theirs) {
-                theirs.ok() ? befriend(profile, theirs.value().size()) : fail("ErroAoAdicionar");
+            .query({friends::listOf(profile.id()), {}, {}, friends::limiteAmigos})
+            .then(this, [this, profile, entry = amigo->entry(profile)](const Result<DocumentList>& theirs) {
+                theirs.ok() ? befriend(profile.id(), entry, theirs.value().size()) : fail("ErroAoAdicionar");
             });
     });
 }
 
-void MeuPerfil::befriend(const Document& profile, qsizetype qntdAmigosDele) {
-    const QString ownEntry = friends::listOf(friends::ownId()) + '/' + profile.fields["PlayerCode"].toString();
-    const QString theirEntry = friends::listOf(profile.id()) + '/' + *codigoAmigoText;
+void MeuPerfil::befriend(const QString& friendId, const QJsonObject& entry, qsizetype qntdAmigosDele) {
+    const QString ownEntry = friends::listOf(friends::ownId()) + '/' + entry["PlayerCode"].toString();
+    const QString theirEntry = friends::listOf(friendId) + '/' + *codigoAmigoText;
     const QJsonObject self{{"PlayerName", *GeneralGameManager::PlayerName}, {"PlayerCode", *codigoAmigoText}};
     const auto alreadyFriends = std::make_shared<bool>();
     const auto decide = [=](const DocumentList& read) -> DocumentWrites {
         *alreadyFriends = read[0].exists;
         if (*alreadyFriends || qntdAmigosDele >= friends::limiteAmigos) return {};
-        return {DocumentWrite::set(ownEntry, profile.fields), DocumentWrite::set(theirEntry, self)};
+        return {DocumentWrite::set(ownEntry, entry), DocumentWrite::set(theirEntry, self)};
     };
     friends::documents().runTransaction({ownEntry}, this, decide).then(this, [=, this](const Result<bool>& added) {
         if (!added.ok()) return fail("ErroAoAdicionar");
@@ -112,7 +114,7 @@ void MeuPerfil::befriend(const Document& profile, qsizetype qntdAmigosDele) {
         if (!added.value()) return fail(*alreadyFriends ? "JaAdicionado" : "AmigosDemais");
         busy = false;
         messageBox->ShowSuccessMessage("AmigoAdicionado");
-        friends::documents().merge(friends::flagsOf(profile.id()), {{"FriendsNotification", true}});
+        friends::documents().merge(friends::flagsOf(friendId), {{"FriendsNotification", true}});
     });
 }
 

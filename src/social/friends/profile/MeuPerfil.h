@@ -32,7 +32,7 @@ private:
     void SetupPanel();
     void takeProfile(const QString& name, const QString& code);
     void criarNovoPerfil2(const QString& name, int drawsLeft);
-    void befriend(const Document& profile, qsizetype qntdAmigosDele);
+    void befriend(const QString& friendId, const QJsonObject& entry, qsizetype qntdAmigosDele);
     void fail(const QString& notice);
 };
 

@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "cloud/FieldBounds.h"
 #include "core/save/RecordJson.h"
+#include "engine/Log.h"
 
 namespace solvira {
 
@@ -42,6 +44,24 @@ void dropDamage(ArvorePeople& tree) {
     }
 }
 
+/// The texts that the form bounds; another device or an older version may have stored longer ones, which would only
+/// slow the tree and spill from its cards.
+void cutLongTexts(ArvorePeople& tree) {
+    const auto cut = [](QString& text, int longest, const char* what, bool clear) {
+        if (text.size() <= longest) return;
+        logWarning(QString("The family tree: a %1 of %2 characters is %3.")
+                       .arg(what)
+                       .arg(text.size())
+                       .arg(clear ? QString("left out") : QString("cut to %1").arg(longest)));
+        clear ? text.clear() : text.truncate(longest);
+    };
+    for (Person& person : tree.pessoas) {
+        cut(person.name, bounds::kTreeNameLength, "name", false);
+        cut(person.peso, bounds::kTreeWeightLength, "weight", false);
+        cut(person.data, bounds::kTreeDateLength, "birth date", true);
+    }
+}
+
 }  // namespace
 
 Person* ArvorePeople::getPessoa(int id) {
@@ -65,6 +85,7 @@ std::optional<ArvorePeople> ArvorePeople::fromJson(const QString& json) {
     readRecord(*record, tree);
     logMistyped("The family tree", *record, writeRecord(tree));
     dropDamage(tree);
+    cutLongTexts(tree);
     return tree;
 }
 

@@ -2,14 +2,12 @@
 
 #include <ranges>
 
-#include "core/menu/FirstRun.h"
 #include "engine/Numbers.h"
 #include "platform/Audio.h"
 #include "platform/Preferences.h"
 #include "training/daily/DesafioDiarioManager.h"
 #include "training/daily/TelaFimTreino.h"
 #include "training/difficulty/DificuldadeManager.h"
-#include "training/level/ManagerBase.h"
 
 namespace solvira {
 namespace {
@@ -52,7 +50,8 @@ void RoundEndScreen::MostrarContinuar() {
         if (!telaFimTreinoAtiva) service<Audio>().playEffect("training/sound/round");
         AtivaTelaProgresso();
     });
-    invokeAfter(delayMostrarProgresso + delayFecharProgresso, [this] { AvancaCena(); });
+    // The next round waits for the player's Continue: one that began by itself would play behind this panel, and a
+    // tap meant for the panel would land on the new round.
 }
 
 void RoundEndScreen::MostrarProgressoTreino() {
@@ -64,11 +63,6 @@ bool RoundEndScreen::showRounds() const {
     if (!telaProgressoTreino) return false;
     telaProgressoTreino->MostraRounds(GetChallengeType(), progressoFases(), desafioTotalFases());
     return true;
-}
-
-void RoundEndScreen::AvancaCena() const {
-    if (telaFimTreinoAtiva || FirstRun::running()) return;
-    if (ManagerBase* manager = ManagerBase::current()) manager->NextScene();
 }
 
 }  // namespace solvira

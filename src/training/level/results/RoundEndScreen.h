@@ -7,14 +7,13 @@ namespace solvira {
 
 struct DaySlot;
 
-/// What follows a training round on either end screen: the challenge's progress, and then the next scene.
+/// What follows a training round on either end screen: the challenge's progress, which stays until the player goes on.
 class RoundEndScreen : public solvira::Component {
     Q_OBJECT
     QML_ANONYMOUS
     /// Without one, the progress is shown as dots.
     REF(solvira::TelaProgressoTreino, telaProgressoTreino)
     STATE(double, delayMostrarProgresso, 1)
-    STATE(double, delayFecharProgresso, 4)
     /// A round has just ended, and the play field is left in view for a moment.
     STATE(bool, lingering)
     STATE(int, desafioProgressoVazio)
@@ -42,7 +41,6 @@ private:
     const DaySlot* slot() const;
     int desafioTotalFases() const;
     void MostrarProgressoTreino();
-    void AvancaCena() const;
 };
 
 }  // namespace solvira

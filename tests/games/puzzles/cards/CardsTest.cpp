@@ -1,11 +1,17 @@
+#include <iostream>
+#include <map>
+#include <optional>
+
 #include "core/save/GeneralGameManager.h"
 #include "engine/Random.h"
 #include "engine/Table.h"
+#include "engine/Time.h"
 #include "engine/stage/Stage.h"
 #include "games/puzzles/cards/ContadorAnswerConfig.h"
 #include "games/puzzles/cards/ContadorRules.h"
 #include "platform/Preferences.h"
 #include "support/GameTest.h"
+#include "support/OlderPlayer.h"
 #include "support/driver/Legibility.h"
 #include "training/difficulty/Nivel.h"
 
@@ -14,7 +20,11 @@ namespace {
 
 class Cards : public GameTest {
 protected:
-    static constexpr double kThinkingTime = 1.5;
+    static constexpr double kThinkingTime = olderPace::kSecondsPerTap;
+    /// To compare one symbol of a card with the target in mind.
+    static constexpr double kSecondsPerSymbol = 0.5;
+    /// The largest distance from the middle of the table at which all of a card is in sight, in world units.
+    static constexpr double kWholeCardInSight = 5.4 - 1.3;
 
     Cards() : GameTest(Jogo::Contador) {}
 
@@ -40,25 +50,99 @@ protected:
         tapSlowly("confirmButton");
     }
 
+    /// Plays the stream as an older player sees it, and gives the cards that he could tell to be copies of the target,
+    /// or nothing when a card went by before he could tell. He looks at one card at a time, and a card can be told
+    /// only while the whole of it is on the table: a second to notice it and `kSecondsPerSymbol` for each symbol.
+    std::optional<int> countBySight() {
+        readDialogue();
+        const auto& manager = component<ContadorManager>();
+        const QList<int> target = manager.listadeNaipesCerto;
+        driver().wait(olderPace::kSecondsToNotice + kSecondsPerSymbol * static_cast<double>(target.size()));
+        tapSlowly("startButton");
+
+        struct InSight {
+            double from = -1;
+            double until = -1;
+        };
+        std::map<const ContadorCarta*, InSight> seen;
+        const Time& time = service<Time>();
+        while (*manager.stage == ContadorManager::Stream) {
+            for (const ContadorCarta* card : world().findAll<ContadorCarta>()) {
+                if (!card->moving || std::abs(*card->worldX) > kWholeCardInSight) continue;
+                InSight& span = seen[card];
+                if (span.from < 0) span.from = time.now();
+                span.until = time.now();
+            }
+            driver().frame();
+        }
+        std::vector<std::pair<InSight, bool>> passed;
+        for (const auto& [card, span] : seen) passed.emplace_back(span, *card->naipes == target);
+        std::ranges::sort(passed, {}, [](const auto& card) { return card.first.from; });
+
+        const double tellingTime = olderPace::kSecondsToNotice + kSecondsPerSymbol * static_cast<double>(target.size());
+        int copies = 0;
+        double free = 0;
+        bool toldAll = true;
+        for (const auto& [span, isCopy] : passed) {
+            const double told = std::max(free, span.from) + tellingTime;
+            busiest = std::max(busiest, (told - span.from) / (span.until - span.from));
+            if (told > span.until) {
+                toldAll = false;
+                free = span.until;
+                continue;
+            }
+            free = told;
+            copies += isCopy ? 1 : 0;
+        }
+        readDialogue();
+        return toldAll ? std::optional(copies) : std::nullopt;
+    }
+
+    /// Of the cards counted so far, the largest share of its time in sight that the player needed to tell it.
+    double busiest = 0;
+
+    /// Chooses a value, and puts a slip right before confirming it.
+    void answerSlowly(int value, Slips& slips) {
+        if (slips.next()) tapSlowly("answer_" + QString::number(anyBut(value)));
+        answer(value);
+    }
+
     int anyBut(int right, int spent = 0) {
         const QList<int>& values = component<ContadorAnswerConfig>().valores;
         return *std::ranges::find_if(values, [&](int value) { return value != right && value != spent; });
     }
 };
 
-TEST_F(Cards, ABotWinsEveryLevelWithThreeStarsAndLosesWhenItMiscounts) {
+TEST_F(Cards, AnOlderPlayerTellsEveryCardAndWinsEveryLevelButLosesWhenHeMiscounts) {
+    const Time& time = service<Time>();
+    Slips slips;
+    LevelTimes times;
     driver().loadScene(game.selectorScene());
     tapAndAwaitScene("level_1");
     for (int level = 1; level <= kLastLevel; ++level) {
         SCOPED_TRACE(level);
         ASSERT_EQ(*component<ContadorManager>().faseAtual, level);
-        answer(watch());
+        const double start = time.now();
+        if (level == 2 * kLevelsPerTier + 1) busiest = 0;
+        const std::optional<int> counted = countBySight();
+        EXPECT_TRUE(counted) << "a card went by too fast to be told";
+        answerSlowly(counted.value_or(anyBut(0)), slips);
         const ShownResult result = awaitResult();
+        times.add(level, time.now() - start);
+        if (HasFailure()) {
+            // Measures the rest of the table all the same.
+            playLevel(level + 1);
+            continue;
+        }
         ASSERT_TRUE(result.won);
         EXPECT_EQ(result.stars, 3);
         if (endsTier(level)) tapWhenReady("nextLevelButton");
         tapAndAwaitScene(endsTier(level) ? "nextTierButton" : "nextLevelButton");
     }
+    std::cout << times.summary(game.id) << ", busiest card " << busiest << "\n";
+    EXPECT_GT(busiest, 0.6) << "the last tier leaves an older player too much time";
+    EXPECT_LE(times.longestDay(game.id), olderPace::kSecondsOfADay / 3);
+    ASSERT_FALSE(HasFailure());
     EXPECT_EQ(driver().scene(), "Home");
     EXPECT_EQ(coins(), 0);
 
@@ -66,6 +150,17 @@ TEST_F(Cards, ABotWinsEveryLevelWithThreeStarsAndLosesWhenItMiscounts) {
     answer(anyBut(watch()));
     EXPECT_FALSE(awaitResult().won);
     EXPECT_EQ(gameRecord().starsAt(35), 3);
+}
+
+TEST_F(Cards, AnOlderPlayersHardDayOfCardsFitsInAThirdOfTenMinutes) {
+    Slips slips;
+    const auto [rounds, seconds] = playHardDay([&] {
+        const std::optional<int> counted = countBySight();
+        ASSERT_TRUE(counted);
+        answerSlowly(*counted, slips);
+    });
+    EXPECT_EQ(rounds, 3);
+    EXPECT_LE(seconds, olderPace::kSecondsOfADay / 3);
 }
 
 TEST_F(Cards, OneSecondChanceIsSoldAndClearsTheWrongChoice) {

@@ -1,6 +1,9 @@
+#include <iostream>
+
 #include "core/save/GeneralGameManager.h"
 #include "engine/Random.h"
 #include "engine/Table.h"
+#include "engine/Time.h"
 #include "games/puzzles/faces/AnswerSystem.h"
 #include "games/puzzles/faces/FaceMaskController.h"
 #include "platform/Preferences.h"
@@ -50,16 +53,24 @@ TEST_F(FacesTest, EveryFaceGetsSixDifferentAnswersWithItsOwnAndItsHalves) {
     }
 }
 
-TEST_F(FacesTest, FlawlessPlayWinsEveryLevelWithThreeStars) {
+TEST_F(FacesTest, AnOlderPlayerWinsEveryLevel) {
+    const Time& time = service<Time>();
+    Slips slips;
+    LevelTimes times;
     playLevel(1);
     for (int level = 1; level <= kLastLevel; ++level) {
         SCOPED_TRACE(level);
         ASSERT_EQ(component<RostosGameManager>().faseAtual, level);
-        playRound(AnswerMatch::Full);
+        const double start = time.now();
+        // He lets the whole face come into sight, and takes a second to read it.
+        lookAtFace(component<RostosGameManager>().currentLevel().hasMask ? 1 : 0);
+        driver().wait(olderPace::kSecondsToNotice);
+        answer(AnswerMatch::Full, &slips);
         const ShownResult result = awaitResult();
+        times.add(level, time.now() - start);
         ASSERT_TRUE(result.won);
-        EXPECT_EQ(result.stars, 3);
-        EXPECT_EQ(gameRecord().starsAt(level - 1), 3);
+        EXPECT_GE(result.stars, 1);
+        EXPECT_GE(gameRecord().starsAt(level - 1), result.stars);
         EXPECT_LE(result.points, 1500) << "beyond the reports' bars";
 
         if (endsTier(level)) tapWhenReady("nextLevelButton");
@@ -68,10 +79,23 @@ TEST_F(FacesTest, FlawlessPlayWinsEveryLevelWithThreeStars) {
     EXPECT_EQ(driver().scene(), "Home");
     EXPECT_EQ(gameRecord().highestLevel, 37);
     EXPECT_EQ(coins(), 2 * kLastLevel);
+    EXPECT_LE(times.longestDay(game.id), olderPace::kSecondsOfADay / 3);
+    std::cout << times.summary(game.id) << "\n";
 
     driver().loadScene("Rostos");
     driver().frame();
     EXPECT_EQ(component<RostosGameManager>().faseAtual, kLastLevel);
+}
+
+TEST_F(FacesTest, AnOlderPlayersHardDayOfFacesFitsInAThirdOfTenMinutes) {
+    Slips slips;
+    const auto [rounds, seconds] = playHardDay([&] {
+        lookAtFace(component<RostosGameManager>().currentLevel().hasMask ? 1 : 0);
+        driver().wait(olderPace::kSecondsToNotice);
+        answer(AnswerMatch::Full, &slips);
+    });
+    EXPECT_EQ(rounds, 6);
+    EXPECT_LE(seconds, olderPace::kSecondsOfADay / 3);
 }
 
 TEST_F(FacesTest, AWrongAnswerWithoutCoinsLosesAndStoresNothing) {
@@ -165,7 +189,7 @@ TEST_F(FacesTest, TrainingClimbsWithQuickAnswersAndSinksWithRepeatedErrors) {
     EXPECT_EQ(gameRecord().highestTraining, 12);
 
     for (const int expected : {12, 12, 11}) {
-        awaitNextScene();
+        tapAndAwaitScene("nextRoundButton");
         playRound(AnswerMatch::Wrong);
         EXPECT_EQ(trainingLevel(), expected);
     }

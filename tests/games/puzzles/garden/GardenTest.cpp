@@ -1,8 +1,13 @@
+#include <iostream>
+
 #include "core/save/GeneralGameManager.h"
+#include "engine/Time.h"
+#include "games/puzzles/garden/RecordesSokoPassos.h"
 #include "games/puzzles/garden/Sokogarden_Manager.h"
 #include "games/puzzles/garden/TutorialHandlerSokogarden.h"
 #include "support/GameTest.h"
 #include "support/GardenBot.h"
+#include "support/OlderPlayer.h"
 #include "support/driver/Legibility.h"
 #include "training/daily/DesafioDiarioManager.h"
 #include "training/difficulty/Nivel.h"
@@ -34,18 +39,29 @@ protected:
     }
 };
 
-TEST_F(GardenTest, FlawlessPlayWinsEveryLevelWithThreeStars) {
+TEST_F(GardenTest, AnOlderPlayerWinsEveryLevelAndTheLastTierAsksAllOfHisSteps) {
+    const Time& time = service<Time>();
+    Slips slips;
+    LevelTimes times;
+    double busiest = 0;  // of the last tier's levels, the largest share of the step limit that one needed
     driver().loadScene("DescricaoSokogarden");
     tapAndAwaitScene("playButton");
     tapAndAwaitScene("level_1");
     for (int level = 1; level <= kLastLevel; ++level) {
         SCOPED_TRACE(level);
         ASSERT_EQ(driver().scene(), game.sceneOfLevel(level));
-        const ShownResult result = win();
+        const double start = time.now();
+        driver().wait(olderPace::kSecondsToNotice);
+        GardenBot(driver(), olderPace::kSecondsPerTap).solveWithSlips(slips);
+        const ShownResult result = awaitResult();
         ASSERT_TRUE(result.won);
-        EXPECT_EQ(result.stars, 3);
-        EXPECT_EQ(recordOf(level).stars, 3);
+        EXPECT_GE(result.stars, 1);
+        EXPECT_GE(recordOf(level).stars, result.stars);
         EXPECT_LE(result.points, 1500) << "beyond the reports' bars";
+        times.add(level, time.now() - start);
+        if (tierOfLevel(level) == Nivel::dificil)
+            busiest = std::max(busiest,
+                               double(*garden()._numeroDeMovimentos) / RecordesSokoPassos().limiteDePassos(level - 1));
 
         if (endsTier(level)) tapWhenReady("nextLevelButton");
         tapAndAwaitScene(endsTier(level) ? "nextTierButton" : "nextLevelButton");
@@ -53,6 +69,19 @@ TEST_F(GardenTest, FlawlessPlayWinsEveryLevelWithThreeStars) {
     EXPECT_EQ(driver().scene(), "Home");
     EXPECT_EQ(gameRecord().highestLevel, kLastLevel);
     EXPECT_EQ(coins(), 0);
+    EXPECT_LE(times.longestDay(game.id), olderPace::kSecondsOfADay / 3);
+    EXPECT_GT(busiest, 0.5) << "the last tier leaves an older player too many steps";
+    std::cout << times.summary(game.id) << ", busiest level " << busiest << "\n";
+}
+
+TEST_F(GardenTest, AnOlderPlayersHardDayOfGardensFitsInAThirdOfTenMinutes) {
+    Slips slips;
+    const auto [rounds, seconds] = playHardDay([&] {
+        driver().wait(olderPace::kSecondsToNotice);
+        GardenBot(driver(), olderPace::kSecondsPerTap).solveWithSlips(slips);
+    });
+    EXPECT_EQ(rounds, 2);
+    EXPECT_LE(seconds, olderPace::kSecondsOfADay / 3);
 }
 
 TEST_F(GardenTest, WanderingLosesOnTheStepAfterTheLimit) {
@@ -212,21 +241,22 @@ TEST_F(GardenTest, TrainingClimbsReplaysARestartAndReturnsToALostLevel) {
     driver().wait(1);
     EXPECT_FALSE(driver().canTap("hintButton"));
     bot().wander();
-    awaitNextScene();
+    tapAndAwaitScene("nextRoundButton");
     EXPECT_EQ(driver().scene(), "soko3");
-    EXPECT_EQ(trainingLevel(), 2);
+    EXPECT_EQ(trainingLevel(), 3);
 
     tapWhenReady("pauseButton");
     tapWhenReady("restartButton");
-    tapAndAwaitScene("restartPopupYes");
+    tapWhenReady("restartPopupYes");
+    tapAndAwaitScene("nextRoundButton");
     EXPECT_EQ(driver().scene(), "soko3");
     EXPECT_EQ(recordOf(3).bestScore, 700);
 
     bot().solve();
-    awaitNextScene();
+    tapAndAwaitScene("nextRoundButton");
     EXPECT_EQ(driver().scene(), "soko2");
     bot().solve();
-    awaitNextScene();
+    tapAndAwaitScene("nextRoundButton");
     EXPECT_EQ(driver().scene(), "soko3");
     EXPECT_EQ(trainingLevel(), 4);
     EXPECT_EQ(recordOf(2).stars, 0);

@@ -6,6 +6,8 @@ namespace solvira {
 namespace {
 
 constexpr double kSecondsPerChain = 2.5;
+/// While a finger rests on the board the rope follows it; a few fixed steps to a frame keep it in step.
+constexpr double kHoldingFastForward = 4;
 
 std::vector<int> longestFrom(const BoardLayout& board, std::vector<int> chain, int longest) {
     std::vector<int> best = chain;
@@ -63,6 +65,24 @@ void OrigamiBot::playChain(int longest) {
 
     driver().press(pointOf(chain.front()));
     for (std::size_t link = 1; link < chain.size(); ++link) driver().moveTo(pointOf(chain[link]));
+    driver().release();
+}
+
+void OrigamiBot::playChainSlowly(Slips& slips) {
+    constexpr int kLongestChain = 5;
+    awaitBoard();
+    const Time& time = service<Time>();
+    const auto waitFor = [&](double seconds) {
+        const double due = time.now() + seconds;
+        for (const FastForward holding(kHoldingFastForward); time.now() < due;) driver().frame();
+    };
+    waitFor(olderPace::kSecondsToNotice + olderPace::kSecondsPerTap);
+    const std::vector<int> chain = longestChain(board().layout(), kLongestChain);
+    driver().press(pointOf(chain.front()));
+    for (std::size_t link = 1; link < chain.size() && !slips.next(); ++link) {
+        waitFor(olderPace::kSecondsPerTap);
+        driver().moveTo(pointOf(chain[link]));
+    }
     driver().release();
 }
 

@@ -2,6 +2,7 @@
 
 #include "games/puzzles/origami/GameManagerOrigami.h"
 #include "support/GameTest.h"
+#include "support/OlderPlayer.h"
 
 namespace solvira {
 
@@ -21,6 +22,9 @@ protected:
     void playChain(int longest);
     /// Plays chains until the level has ended.
     void playToTheEnd(int longestChain = 5);
+    /// Plays as an older player: a second to take in the board at rest, then the longest chain of at most five with
+    /// 1.5 s for each figure. A slip lifts the finger one figure early.
+    void playChainSlowly(Slips& slips);
     /// Lets time pass, quickly, until the level has ended.
     void idleToTheEnd();
 };

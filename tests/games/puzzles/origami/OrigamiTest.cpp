@@ -1,5 +1,9 @@
+#include <iostream>
+
 #include "core/save/GeneralGameManager.h"
 #include "engine/Table.h"
+#include "engine/Time.h"
+#include "games/puzzles/origami/DificuldadeOrigami.h"
 #include "games/puzzles/origami/OrigamiBot.h"
 #include "games/puzzles/origami/rope/nodesScript.h"
 #include "platform/Preferences.h"
@@ -35,17 +39,30 @@ protected:
     double timeLeft() { return component<OrigamiUi>().tempo(); }
 };
 
-TEST_F(OrigamiTest, FlawlessPlayWinsEveryLevelWithThreeStars) {
+TEST_F(OrigamiTest, AnOlderPlayerWinsEveryLevelAndTheLastTierAsksAllOfHisPace) {
+    const Time& time = service<Time>();
+    Slips slips;
+    LevelTimes times;
+    double busiest = 0;  // of the last tier's levels, the largest share of the time limit that one needed
     driver().loadScene("DescricaoOrigami");
     tapAndAwaitScene("playButton");
     tapAndAwaitScene("level_1");
     for (int level = 1; level <= kLastLevel; ++level) {
         SCOPED_TRACE(level);
         ASSERT_EQ(manager().faseAtual, level);
-        playToTheEnd();
+        const double start = time.now();
+        const int limit = table<DificuldadeOrigami>().levels.at(level - 1).tempoLimite;
+        while (!manager().ended) playChainSlowly(slips);
         const ShownResult result = awaitResult();
-        ASSERT_TRUE(result.won);
-        EXPECT_EQ(result.stars, 3) << timeLeft() << " s left";
+        times.add(level, time.now() - start);
+        if (tierOfLevel(level) == Nivel::dificil) busiest = std::max(busiest, (limit - timeLeft()) / limit);
+        EXPECT_TRUE(result.won) << timeLeft() << " s left";
+        if (!result.won) {
+            // Measures the rest of the table all the same.
+            playLevel(level + 1);
+            continue;
+        }
+        EXPECT_GE(result.stars, 1);
         EXPECT_EQ(playerSave().origami.levelAt(level - 1).bestTime, result.points);
         EXPECT_LE(result.points, 1500) << "beyond the reports' bars";
         tapAndAwaitScene("nextLevelButton");
@@ -53,6 +70,18 @@ TEST_F(OrigamiTest, FlawlessPlayWinsEveryLevelWithThreeStars) {
     EXPECT_EQ(manager().faseAtual, kLastLevel);
     EXPECT_EQ(gameRecord().highestLevel, 37);
     EXPECT_EQ(coins(), 0);
+    EXPECT_LE(times.longestDay(game.id), olderPace::kSecondsOfADay / 3);
+    EXPECT_GT(busiest, 0.5) << "the last tier leaves an older player too much time";
+    std::cout << times.summary(game.id) << ", busiest level " << busiest << "\n";
+}
+
+TEST_F(OrigamiTest, AnOlderPlayersHardDayOfRoundsFitsInAThirdOfTenMinutes) {
+    Slips slips;
+    const auto [rounds, seconds] = playHardDay([&] {
+        while (!manager().ended) playChainSlowly(slips);
+    });
+    EXPECT_EQ(rounds, 2);
+    EXPECT_LE(seconds, olderPace::kSecondsOfADay / 3);
 }
 
 TEST_F(OrigamiTest, PairsCollectNothingAndTheTimeRunsOut) {

@@ -62,6 +62,39 @@ void RaceBot::missWord() {
         throw DriverError("no obstacle came");
 }
 
+void RaceBot::typeWordSlowly(Slips& slips) {
+    const CorridaGameManager& game = race();
+    const VirtualKeyboard& keys = keyboard();
+    const Time& time = service<Time>();
+    const QString word = game.nextWord;
+    const auto onShow = [&] { return keys.keysActive && !isStopped() && game.nextWord == word; };
+    const double shownAt = time.now();
+    double due = shownAt + olderPace::kSecondsToNotice;
+    while (onShow() && keys.inputString->size() < word.size()) {
+        const QChar letter = word.at(keys.inputString->size());
+        QString key = QString("key") + letter.toUpper();
+        if (letter.isUpper() && !keys.shiftOn && !keys.capsOn) {
+            key = "shiftKey";
+        } else if (slips.next()) {
+            key = QString("key") + (letter.toUpper() == u'Z' ? u'Y' : QChar(letter.toUpper().unicode() + 1));
+        }
+        due += olderPace::kSecondsPerTap;
+        if (!keyCentres_.contains(key)) keyCentres_[key] = driver().areaOf(key).center();
+        // A tap takes two frames.
+        while (onShow() && time.now() + 2 * time.delta() < due) driver().frame();
+        if (!onShow()) return;
+        driver().tap(keyCentres_[key]);
+    }
+    if (!onShow()) slowestWord = std::max(slowestWord, time.now() - shownAt);
+}
+
+void RaceBot::runLapSlowly(Slips& slips) {
+    awaitLap();
+    slowestWord = 0;
+    service<Time>().setScale(kFastForward);
+    while (awaitWord()) typeWordSlowly(slips);
+}
+
 void RaceBot::runLap(int missed) {
     awaitLap();
     finishLap(missed);

@@ -4,6 +4,7 @@
 
 #include "games/puzzles/race/CorridaGameManager.h"
 #include "support/GameTest.h"
+#include "support/OlderPlayer.h"
 
 namespace solvira {
 
@@ -27,10 +28,17 @@ protected:
     void runLap(int missed = 0);
     /// Plays the rest of a running lap likewise.
     void finishLap(int missed = 0);
+    /// Plays from the scene's start as an older player: a second to notice each word, then a key every 1.5 s, a wrong
+    /// letter among every ten keys, and shift before each capital.
+    void runLapSlowly(Slips& slips);
+    /// The seconds from a word's showing to its last letter, for the slowest word of that lap that was typed in time.
+    double slowestWord = 0;
 
 private:
     bool isStopped();
     void tapKey(const QString& name);
+    /// Types the word on show at the older pace until it is complete or gone.
+    void typeWordSlowly(Slips& slips);
 
     /// Looked up once: a search by name walks the whole scene.
     QHash<QString, QPointF> keyCentres_;

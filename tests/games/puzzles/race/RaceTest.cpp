@@ -1,3 +1,5 @@
+#include <iostream>
+
 #include "core/save/GeneralGameManager.h"
 #include "core/share/ShareButton.h"
 #include "engine/Time.h"
@@ -32,38 +34,64 @@ protected:
 
 class RaceLevelsTest : public RaceBot, public testing::WithParamInterface<Language> {};
 
-TEST_P(RaceLevelsTest, FlawlessPlayWinsEveryLevelWithThreeStars) {
+TEST_P(RaceLevelsTest, AnOlderPlayerWinsEveryLevelAndTheLastTierAsksAllOfHisPace) {
     service<Phrases>().setLanguage(GetParam());
     const CorridaLevelDescriptor design =
         CorridaLevelDescriptor::load(GetParam() == Language::English ? "race/words-en.json" : "race/words-pt.json");
+    const Time& time = service<Time>();
+    Slips slips;
+    LevelTimes times;
+    double busiest = 0;  // of the last tier's words, the largest share of the time between obstacles that one needed
     playLevel(1);
     for (int level = 1; level <= kLastLevel; ++level) {
         SCOPED_TRACE(level);
         ASSERT_EQ(race().faseAtual, level);
-        runLap();
+        const double start = time.now();
+        runLapSlowly(slips);
+        // He buys no time.
+        if (race().tempoExtra->shown) tapWhenReady("extraTimePopupNo");
         const QString lastWord = race().nextWord->toLower();
         EXPECT_THAT(design.bank(static_cast<int>(lastWord.size())), testing::Contains(lastWord));
-        EXPECT_GT(*TempoRelogio::tempoAtual, 5) << "one stumble must not lose the lap";
         const ShownResult result = awaitResult();
-        ASSERT_TRUE(result.won);
-        EXPECT_EQ(result.stars, 3);
+        times.add(level, time.now() - start);
+        if (tierOfLevel(level) == Nivel::dificil)
+            busiest = std::max(busiest, slowestWord / design.GetObstacleDelay(level - 1));
+        EXPECT_TRUE(result.won);
+        if (!result.won) {
+            // Measures the rest of the table all the same.
+            playLevel(level + 1);
+            continue;
+        }
+        EXPECT_GE(result.stars, 1);
         EXPECT_GT(result.points, 0);
         EXPECT_EQ(*ShareButton::fase, QString::number(level));
 
         if (endsTier(level)) tapWhenReady("nextLevelButton");
         tapAndAwaitScene(endsTier(level) ? "nextTierButton" : "nextLevelButton");
     }
+    EXPECT_LE(times.longestDay(game.id), olderPace::kSecondsOfADay / 3);
+    EXPECT_GT(busiest, 0.6) << "the last tier leaves an older player too much time";
+    std::cout << times.summary(game.id) << ", busiest word " << busiest << "\n";
+
+    ASSERT_FALSE(HasFailure());
     EXPECT_EQ(coins(), 2 * kLastLevel);
     EXPECT_EQ(HabilidadeTrabalhada({"Corrida", {}, {}}).loadData(playerSave())[0], kLastLevel);
 
     // Past the last level the race is endless.
     EXPECT_TRUE(driver().showsText(phrase("Jogos/GameOver/Infinito")));
-    runLap();
+    runLapSlowly(slips);
     ASSERT_TRUE(awaitResult().won);
     EXPECT_EQ(service<Preferences>().getInt("FaseCorridaInfinito"), 1);
     EXPECT_EQ(service<Preferences>().getInt(game.levelKey()), kLastLevel);
     tapAndAwaitScene("nextLevelButton");
     EXPECT_EQ(race().GetLevel(), kLastLevel);
+}
+
+TEST_F(RaceTest, AnOlderPlayersHardDayOfLapsFitsInAThirdOfTenMinutes) {
+    Slips slips;
+    const auto [rounds, seconds] = playHardDay([&] { runLapSlowly(slips); });
+    EXPECT_EQ(rounds, 2);
+    EXPECT_LE(seconds, olderPace::kSecondsOfADay / 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RaceLevelsTest, testing::Values(Language::Portuguese, Language::English),
@@ -215,7 +243,7 @@ TEST_F(RaceTest, TrainingClimbsWithFlawlessPlayAndSinksWithout) {
         EXPECT_GT(trainingLevel(), stored);
 
         const int reached = trainingLevel();
-        awaitNextScene();
+        tapAndAwaitScene("nextRoundButton");
         EXPECT_EQ(race().GetLevel(), reached);
         EXPECT_FALSE(driver().canTap("slowMotionButton"));
         runLap(kEveryWord);

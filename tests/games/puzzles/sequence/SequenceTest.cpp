@@ -1,9 +1,13 @@
+#include <iostream>
+
 #include "core/save/GeneralGameManager.h"
 #include "engine/Random.h"
 #include "engine/Table.h"
+#include "engine/Time.h"
 #include "games/puzzles/sequence/ImasTutorial.h"
 #include "platform/Preferences.h"
 #include "support/GameTest.h"
+#include "support/OlderPlayer.h"
 #include "training/difficulty/Nivel.h"
 
 namespace solvira {
@@ -11,7 +15,7 @@ namespace {
 
 class Sequence : public GameTest {
 protected:
-    static constexpr double kThinkingTime = 1.5;
+    static constexpr double kThinkingTime = olderPace::kSecondsPerTap;
 
     Sequence() : GameTest(Jogo::Imas) {}
 
@@ -51,32 +55,70 @@ protected:
         }
     }
 
+    /// Plays as an older player: a second to notice that it is his turn, then a magnet every 1.5 s. A press that
+    /// slips goes to another magnet, and the sequence plays again.
+    void playSlowly(Slips& slips) {
+        while (!manager().ended && !HasFailure()) {
+            const std::vector<int> sequence = watch();
+            driver().wait(olderPace::kSecondsToNotice);
+            for (const int magnet : sequence) {
+                if (manager().ended) break;
+                if (slips.next()) {
+                    press((magnet + 1) % static_cast<int>(manager().magnets->size()));
+                    break;
+                }
+                press(magnet);
+            }
+            // The offer of another chance, which he declines, ends the level.
+            if (driver().canTap("chancePopupNo")) tapWhenReady("chancePopupNo");
+        }
+    }
+
     void slip(int times) {
         for (int i = 0; i < times; ++i) press(watch().at(1));
     }
 };
 
-TEST_F(Sequence, ABotWinsEveryLevelWithThreeStarsAndLosesWhenItSlips) {
+TEST_F(Sequence, AnOlderPlayerWinsEveryLevelButLosesWhenHeSlipsTooOften) {
+    const Time& time = service<Time>();
+    Slips slips;
+    LevelTimes times;
     driver().loadScene(game.selectorScene());
     tapAndAwaitScene("level_1");
     for (int level = 1; level <= kLastLevel; ++level) {
         SCOPED_TRACE(level);
         ASSERT_EQ(*manager().faseAtual, level);
+        const double began = time.now();
         start();
-        playWell();
-        ASSERT_EQ(awaitResult().stars, 3);
+        playSlowly(slips);
+        const ShownResult result = awaitResult();
+        times.add(level, time.now() - began);
+        ASSERT_TRUE(result.won);
+        EXPECT_GE(result.stars, 1);
         if (endsTier(level)) tapWhenReady("nextLevelButton");
         tapAndAwaitScene(endsTier(level) ? "nextTierButton" : "nextLevelButton");
     }
     EXPECT_EQ(driver().scene(), "Home");
+    EXPECT_LE(times.longestDay(game.id), olderPace::kSecondsOfADay / 3);
+    std::cout << times.summary(game.id) << "\n";
 
     playLevel(37);
     start();
     slip(3);
     tapWhenReady("chancePopupNo");
     EXPECT_FALSE(awaitResult().won);
-    EXPECT_EQ(gameRecord().starsAt(35), 3);
+    EXPECT_GE(gameRecord().starsAt(35), 1);
     EXPECT_EQ(coins(), 0);
+}
+
+TEST_F(Sequence, AnOlderPlayersHardDayOfMagnetsFitsInAThirdOfTenMinutes) {
+    Slips slips;
+    const auto [rounds, seconds] = playHardDay([&] {
+        start();
+        playSlowly(slips);
+    });
+    EXPECT_EQ(rounds, 2);
+    EXPECT_LE(seconds, olderPace::kSecondsOfADay / 3);
 }
 
 TEST_F(Sequence, ABoughtChanceLeavesTwoStarsAndAReplayOne) {

@@ -1,9 +1,13 @@
+#include <iostream>
+
 #include "core/menu/FirstRun.h"
 #include "core/save/GeneralGameManager.h"
+#include "engine/Time.h"
 #include "engine/text/Phrases.h"
 #include "platform/Preferences.h"
 #include "support/GameTest.h"
 #include "support/KittensBot.h"
+#include "support/OlderPlayer.h"
 #include "support/driver/Legibility.h"
 #include "training/reports/HabilidadeTrabalhada.h"
 
@@ -40,14 +44,20 @@ protected:
     }
 };
 
-TEST_F(Kittens, ABotWinsEveryLevelWithThreeStars) {
+TEST_F(Kittens, AnOlderPlayerWinsEveryLevel) {
+    const Time& time = service<Time>();
+    Slips slips;
+    LevelTimes times;
     playLevel(1);
     int coinsEarned = coins();
     for (int level = 1; level <= kLastLevel; ++level) {
         SCOPED_TRACE(level);
         ASSERT_EQ(manager().faseAtual, level);
-        bot().feedAll();
+        const double start = time.now();
+        driver().wait(olderPace::kSecondsToNotice);
+        KittensBot(driver(), olderPace::kSecondsPerTap, &slips).feedAll();
         const ShownResult result = awaitResult();
+        times.add(level, time.now() - start);
         ASSERT_TRUE(result.won);
         EXPECT_EQ(result.stars, 3);
         EXPECT_GT(result.points, 100);
@@ -59,9 +69,21 @@ TEST_F(Kittens, ABotWinsEveryLevelWithThreeStars) {
         if (tierEnds) tapWhenReady("nextLevelButton");
         tapAndAwaitScene(tierEnds ? "nextTierButton" : "nextLevelButton");
     }
+    EXPECT_LE(times.longestDay(game.id), olderPace::kSecondsOfADay / 3);
+    std::cout << times.summary(game.id) << "\n";
     // Endless play: the last level again, with one more kitten for each of the last two wins.
     EXPECT_EQ(manager().faseAtual, kLastLevel);
     EXPECT_EQ(manager().quantidadeComida, manager().currentLevel().quantidade + 2);
+}
+
+TEST_F(Kittens, AnOlderPlayersHardDayOfKittensFitsInAThirdOfTenMinutes) {
+    Slips slips;
+    const auto [rounds, seconds] = playHardDay([&] {
+        driver().wait(olderPace::kSecondsToNotice);
+        KittensBot(driver(), olderPace::kSecondsPerTap, &slips).feedAll();
+    });
+    EXPECT_EQ(rounds, 3);
+    EXPECT_LE(seconds, olderPace::kSecondsOfADay / 3);
 }
 
 TEST_F(Kittens, FeedingOneKittenTwiceLosesAndSetsNoRecord) {
@@ -173,18 +195,21 @@ TEST_F(Kittens, ExtraKittensNeverOutgrowTheYard) {
 TEST_F(Kittens, TrainingClimbsWithFlawlessPlayAndSinksWithBadPlay) {
     startTraining(14, 4);
     bot().feedAll();
-    awaitNextScene(20);
+    tapWhenReady("nextRoundButton", 20);
+    awaitNextScene();
     const int climbed = trainingLevel();
     EXPECT_GT(climbed, 14);
     EXPECT_EQ(manager().faseAtual, climbed + 1);
     EXPECT_FALSE(driver().find("hintButton"));
 
     bot().overfeed();
-    awaitNextScene(20);
+    tapWhenReady("nextRoundButton", 20);
+    awaitNextScene();
     EXPECT_EQ(trainingLevel(), climbed - 2);
 
     KittensBot(driver(), 4).feedAll();
-    awaitNextScene(20);
+    tapWhenReady("nextRoundButton", 20);
+    awaitNextScene();
     EXPECT_EQ(trainingLevel(), climbed - 1) << "an unhurried player climbs too";
 
     bot().feedAll();

@@ -75,9 +75,15 @@ void MarketBot::dragToCart(const QString& product) {
     driver().drag({driver().areaOf(product).center(), driver().areaOf("Carrinho").center()});
 }
 
-void MarketBot::buy(const QStringList& items) {
+void MarketBot::buy(const QStringList& items, Slips* slips) {
     for (const QString& item : items) {
         goTo(kShelves[shelfOf(item)].name);
+        if (slips && slips->next()) {
+            const QStringList& shelf = table<MercadoWrapper>().mercado.at(shelfOf(item));
+            const auto other =
+                std::ranges::find_if(shelf, [&](const QString& product) { return !items.contains(product); });
+            if (other != shelf.end()) dragToCart(*other);
+        }
         dragToCart(item);
     }
 }

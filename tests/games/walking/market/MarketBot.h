@@ -2,6 +2,7 @@
 
 #include "games/walking/market/rules/ShoppingList.h"
 #include "support/GameTest.h"
+#include "support/OlderPlayer.h"
 
 namespace solvira {
 
@@ -23,8 +24,9 @@ protected:
     /// Leaves the open shelf, if it is another, and walks to a place.
     void goTo(const QString& place);
     void dragToCart(const QString& product);
-    /// Fetches each item from its shelf.
-    void buy(const QStringList& items);
+    /// Fetches each item from its shelf. With slips, a product that slips is first another one from the same shelf,
+    /// which stays out of the cart.
+    void buy(const QStringList& items, Slips* slips = nullptr);
     void checkOut();
     /// A product that is not among these.
     static QString anotherProduct(const QStringList& items);

@@ -1,4 +1,7 @@
+#include <iostream>
+
 #include "core/save/GeneralGameManager.h"
+#include "engine/Time.h"
 #include "engine/stage/Scenes.h"
 #include "games/walking/market/MarketBot.h"
 #include "games/walking/market/MarketVisit.h"
@@ -25,25 +28,33 @@ protected:
     }
 };
 
-TEST_F(MarketLevels, AnUnhurriedPlayerWinsEveryLevelAndGoesOnIntoEndlessPlay) {
+TEST_F(MarketLevels, AnOlderPlayerWinsEveryLevelAndGoesOnIntoEndlessPlay) {
+    const Time& time = service<Time>();
+    Slips slips;
+    LevelTimes times;
     driver().loadScene("DescricaoMercado");
     tapAndAwaitScene("playButton");
     tapAndAwaitScene("level_1");
     for (int level = 1; level <= kLastLevel + 1; ++level) {
         SCOPED_TRACE(level);
         ASSERT_EQ(levelOnStage(), level);
-        readList();
+        const double start = time.now();
+        const auto lines = static_cast<double>(readList().size());
+        // He reads each line of the list before he sorts it.
+        driver().wait(olderPace::kSecondsToNotice + olderPace::kSecondsPerTap * lines);
         groupList();
         const QStringList items = itemsOf(readList());
-        EXPECT_GT(*component<tempoLista>().barraTempo, 0.4) << "planning time to spare";
+        EXPECT_GT(*component<tempoLista>().barraTempo, 0.2) << "planning time to spare";
         enterStore();
-        buy(items);
+        driver().wait(olderPace::kSecondsToNotice);
+        buy(items, &slips);
         checkOut();
-        EXPECT_GT(*component<tempoMercado>().barraTempo, 0.6) << "store time to spare";
+        EXPECT_GT(*component<tempoMercado>().barraTempo, 0.2) << "store time to spare";
 
         const ShownResult result = awaitResult();
+        if (level <= kLastLevel) times.add(level, time.now() - start);
         ASSERT_TRUE(result.won);
-        EXPECT_EQ(result.stars, 3);
+        EXPECT_GE(result.stars, 1);
         EXPECT_EQ(playerSave().mercado.levels[std::min(level, kLastLevel) - 1].bestTime, result.points);
         if (level == 12 || level == 24) {
             tap("nextLevelButton");
@@ -54,6 +65,22 @@ TEST_F(MarketLevels, AnUnhurriedPlayerWinsEveryLevelAndGoesOnIntoEndlessPlay) {
     }
     EXPECT_EQ(coins(), 2 * 37);
     EXPECT_EQ(gameRecord().highestLevel, 38);
+    EXPECT_LE(times.longestDay(game.id), olderPace::kSecondsOfADay / 3);
+    std::cout << times.summary(game.id) << "\n";
+}
+
+TEST_F(MarketLevels, AnOlderPlayersHardDayOfShoppingFitsInAThirdOfTenMinutes) {
+    Slips slips;
+    const auto [rounds, seconds] = playHardDay([&] {
+        const QStringList items = itemsOf(readList());
+        driver().wait(olderPace::kSecondsToNotice + olderPace::kSecondsPerTap * static_cast<double>(items.size()));
+        enterStore();
+        driver().wait(olderPace::kSecondsToNotice);
+        buy(items, &slips);
+        checkOut();
+    });
+    EXPECT_EQ(rounds, 2);
+    EXPECT_LE(seconds, olderPace::kSecondsOfADay / 3);
 }
 
 TEST_F(MarketLevels, OneForgottenItemLosesTheLevel) {
@@ -120,7 +147,8 @@ TEST_F(MarketLevels, TrainingRaisesAFlawlessPlayerAndLowersAForgetfulOne) {
         EXPECT_EQ(trainingLevel(), round.next);
         EXPECT_EQ(gameRecord().starsAt(round.level - 1), round.forgotten == 0 ? 3 : 0);
 
-        awaitScene(kPlanningScene, 20);
+        tapWhenReady("nextRoundButton", 20);
+        awaitScene(kPlanningScene);
         EXPECT_EQ(levelOnStage(), round.next);
     }
     EXPECT_EQ(gameRecord().highestLevel, 1);

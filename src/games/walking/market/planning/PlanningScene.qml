@@ -41,7 +41,7 @@ ActivityScene {
     TempoLista {
         id: countdown
         visit: visit
-        held: !lesson.timed || tutorial.speaking || scene.help._helpon
+        held: !lesson.timed || tutorial.speaking || scene.help._helpon || scene.curtainShown
         onContinuar: planner.criouListaPropria()
     }
     Flowchart {
