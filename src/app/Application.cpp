@@ -31,7 +31,7 @@ void provideEngine(const LaunchOptions& options) {
 
 }  // namespace
 
-Application::Application(const LaunchOptions& options) {
+Application::Application(const LaunchOptions& options) : loop_(options.restClock) {
     returnLargeBuffersToTheSystem();
     provideEngine(options);
     provideServices(options);
@@ -48,11 +48,11 @@ Application::Application(const LaunchOptions& options) {
     if (hasFirstScene) scenes().load(options.firstScene);
     scenes().swapIfDue();
     window.show();
-    loop_.start();
+    loop_.begin();
 }
 
 Application::~Application() {
-    loop_.stop();
+    loop_.end();
     world().quit();
     scenes().clear();
 }

@@ -31,6 +31,8 @@ struct LaunchOptions {
     QDateTime clock;
     /// Called when the services stand and no component does yet.
     std::function<void()> prepare;
+    /// The time that the frame loop rests on; the device's when null.
+    RestClock* restClock = nullptr;
 };
 
 /// One run of the whole game. Its destructor runs the quit and destroy steps.

@@ -132,6 +132,7 @@ void Component::refresh() {
         stopRunning();
     } else if (!running_ && !finished_ && shouldBeActive()) {
         running_ = true;
+        world_->askForFrames();
         onEnable();
     }
 }

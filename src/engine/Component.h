@@ -90,10 +90,16 @@ protected:
     virtual void onEnable() {}
     virtual void onStart() {}
     /// Every Time::kFixedStep of game time.
-    virtual void onFixedUpdate() {}
+    virtual void onFixedUpdate() { ownSteps_ &= ~kOwnFixedStep; }
     /// `delta` is the frame's game time: 0 while the time scale is 0.
-    virtual void onUpdate([[maybe_unused]] double delta) {}
-    virtual void onLateUpdate() {}
+    virtual void onUpdate([[maybe_unused]] double delta) { ownSteps_ &= ~kOwnUpdate; }
+    virtual void onLateUpdate() { ownSteps_ &= ~kOwnLateStep; }
+
+    /// Whether the frame loop must keep running for this component while it runs. By default, while it takes a step of
+    /// its own. A component whose steps only look for what events change answers false: after every event from outside
+    /// the loop runs for a while, and while it rests it keeps one frame a second. One that adds up the `delta` of its
+    /// steps answers true while it counts, as a rest hands its time over in one step, or none.
+    virtual bool needsFrames() const { return ownSteps_ != 0; }
     virtual void onDisable() {}
     /// Only for a component that awoke.
     virtual void onDestroy() {}
@@ -119,7 +125,13 @@ private:
     std::vector<Subscription> subscriptions_;
     std::vector<RoutineHandle> routines_;
     std::vector<RoutineHandle> invokes_;
+    static constexpr unsigned kOwnFixedStep = 1;
+    static constexpr unsigned kOwnUpdate = 2;
+    static constexpr unsigned kOwnLateStep = 4;
+
     quint64 serial_;
+    /// The steps that may be overridden; each is struck off when the one that does nothing is first called.
+    unsigned ownSteps_ = kOwnFixedStep | kOwnUpdate | kOwnLateStep;
     int order_ = 0;
     bool declared_ = false;
     bool hasItem_ = false;

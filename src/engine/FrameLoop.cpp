@@ -1,16 +1,147 @@
 #include "engine/FrameLoop.h"
 
+#include <QCoreApplication>
 #include <QScopedValueRollback>
+#include <QTimerEvent>
+#include <QtMath>
 
+#include "engine/Clock.h"
 #include "engine/World.h"
 
 namespace solvira {
 
+namespace {
+
+/// A rest keeps one frame a second: enough for a clock on the screen, and for what looks at the state of others.
+constexpr double kRestingFrameSeconds = 1;
+/// A routine that goes on sooner than this is left to the running loop.
+constexpr double kShortestRestSeconds = 0.05;
+/// Once awake, the loop runs this long before it rests again, long enough for every kind of step to have been taken.
+constexpr int kShortestRunMilliseconds = 100;
+
+}  // namespace
+
+void FrameLoop::DeviceClock::setAlarm(qint64 delay, std::function<void()> ring) {
+    ring_ = std::move(ring);
+    alarm_.start(static_cast<int>(delay), Qt::PreciseTimer, this);
+}
+
+void FrameLoop::DeviceClock::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != alarm_.timerId()) return QObject::timerEvent(event);
+    alarm_.stop();
+    if (ring_) std::exchange(ring_, {})();
+}
+
+FrameLoop::FrameLoop(RestClock* clock) : clock_(clock ? clock : &deviceClock_) {}
+
+FrameLoop::~FrameLoop() {
+    end();
+}
+
+void FrameLoop::begin() {
+    world().setLoop(this);
+    // Game time then runs at another pace, so that a routine's wait ends at another moment.
+    scaleChange_ = service<Time>().scaleChanged.subscribe([this] { wake(); });
+    QCoreApplication::instance()->installEventFilter(this);
+    start();
+}
+
+void FrameLoop::end() {
+    if (QCoreApplication* application = QCoreApplication::instance()) application->removeEventFilter(this);
+    clock_->cancelAlarm();
+    if (std::exchange(resting_, false)) followWhileResting(false);
+    stop();
+    if (World* world = App::current().find<World>(); world) world->setLoop(nullptr);
+}
+
+void FrameLoop::wake() {
+    if (!resting_) return;
+    clock_->cancelAlarm();
+    catchUp();
+    resting_ = false;
+    followWhileResting(false);
+    start();
+}
+
+void FrameLoop::catchUp() {
+    const qint64 now = clock_->milliseconds();
+    world().pass(now - std::exchange(restedAt_, now));
+}
+
+void FrameLoop::followWhileResting(bool resting) {
+    const auto catchUp = resting ? std::function<void()>([this] { this->catchUp(); }) : std::function<void()>();
+    service<Time>().setCatchUp(catchUp);
+    service<Clock>().setCatchUp(catchUp);
+}
+
 void FrameLoop::updateCurrentTime(int milliseconds) {
     // A nested event loop inside a frame must not begin another.
     if (stepping_ || milliseconds <= previous_) return;
-    const QScopedValueRollback stepping(stepping_, true);
-    world().step(milliseconds - std::exchange(previous_, milliseconds));
+    {
+        const QScopedValueRollback stepping(stepping_, true);
+        world().step(milliseconds - std::exchange(previous_, milliseconds));
+    }
+    if (previous_ >= kShortestRunMilliseconds) mayRest();
+}
+
+void FrameLoop::updateState(State newState, State) {
+    if (newState == Running) previous_ = 0;
+}
+
+bool FrameLoop::eventFilter(QObject* receiver, QEvent* event) {
+    if (resting_ && comesFromOutside(receiver, event)) wake();
+    return false;
+}
+
+bool FrameLoop::mayRest() {
+    const double nextFrame = std::min(kRestingFrameSeconds, world().secondsToNextWaitEnd());
+    if (world().needsFrames() || nextFrame < kShortestRestSeconds) return false;
+    if (!resting_) rest();
+    clock_->setAlarm(qCeil(nextFrame * 1000), [this] { restingFrame(); });
+    return true;
+}
+
+void FrameLoop::rest() {
+    resting_ = true;
+    stop();
+    restedAt_ = clock_->milliseconds();
+    followWhileResting(true);
+}
+
+void FrameLoop::restingFrame() {
+    const qint64 now = clock_->milliseconds();
+    bool wentOn = false;
+    {
+        const QScopedValueRollback stepping(stepping_, true);
+        wentOn = world().stepAfterRest(now - std::exchange(restedAt_, now));
+    }
+    if (resting_ && (wentOn || !mayRest())) wake();
+}
+
+bool FrameLoop::comesFromOutside(const QObject* receiver, const QEvent* event) const {
+    // Qt's animation clock starts and stops its timers by queued calls, the loop's own among them.
+    if (receiver->inherits("QAbstractAnimationTimer") || receiver->inherits("QUnifiedTimer") ||
+        receiver->inherits("QAnimationDriver")) {
+        return false;
+    }
+    switch (event->type()) {
+        case QEvent::Timer:
+            // The alarm of a rest and a window's request to draw are the loop's own doing.
+            return receiver != &deviceClock_ && !receiver->isWindowType();
+        case QEvent::MetaCall:
+        case QEvent::SockAct:
+        case QEvent::SockClose:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Close:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+        case QEvent::ApplicationStateChange: return true;
+        default: return event->isInputEvent();
+    }
 }
 
 }  // namespace solvira

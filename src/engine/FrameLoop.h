@@ -1,20 +1,89 @@
 #pragma once
 
 #include <QAbstractAnimation>
+#include <QBasicTimer>
+#include <QElapsedTimer>
+#include <functional>
+
+#include "engine/Event.h"
 
 namespace solvira {
 
+/// The real time that the frame loop reads while it rests, and the alarm that ends a rest: the device's, unless the
+/// driver's virtual time stands in for it.
+class RestClock {
+public:
+    virtual ~RestClock() = default;
+    /// Milliseconds from any fixed point; they never go back.
+    virtual qint64 milliseconds() const = 0;
+    /// Calls `ring` once, `delay` milliseconds from now, in place of any alarm set before.
+    virtual void setAlarm(qint64 delay, std::function<void()> ring) = 0;
+    virtual void cancelAlarm() = 0;
+};
+
 /// Steps the world on Qt's animation clock, so that components and QML animations keep one time, real or virtual.
+///
+/// While the world needs no frames the loop rests: it stops, so that Qt's clock stops too unless an animation runs, and
+/// the world takes one frame a second, or as soon as a routine that waits for time goes on. An event from outside
+/// (input, a timer, a queued call, a socket) or anything that asks for frames wakes it; time then catches up at once,
+/// and frames run for a short while, so that components that only look for what events change see the change.
 class FrameLoop : public QAbstractAnimation {
 public:
+    /// Rests on the device's clock when `clock` is null.
+    explicit FrameLoop(RestClock* clock = nullptr);
+    ~FrameLoop() override;
+    Q_DISABLE_COPY_MOVE(FrameLoop)
+
     int duration() const override { return -1; }
+
+    /// Starts stepping the world.
+    void begin();
+    /// Stops for good.
+    void end();
+
+    bool isResting() const { return resting_; }
+    /// Ends a rest; frames follow from the next tick of Qt's clock.
+    void wake();
 
 protected:
     void updateCurrentTime(int milliseconds) override;
+    void updateState(State newState, State oldState) override;
+    bool eventFilter(QObject* receiver, QEvent* event) override;
 
 private:
+    class DeviceClock : public QObject, public RestClock {
+    public:
+        DeviceClock() { started_.start(); }
+        qint64 milliseconds() const override { return started_.elapsed(); }
+        void setAlarm(qint64 delay, std::function<void()> ring) override;
+        void cancelAlarm() override { alarm_.stop(); }
+
+    protected:
+        void timerEvent(QTimerEvent* event) override;
+
+    private:
+        QElapsedTimer started_;
+        QBasicTimer alarm_;
+        std::function<void()> ring_;
+    };
+
+    /// Rests if nothing needs frames soon, and sets the alarm for the next frame of the rest.
+    bool mayRest();
+    void rest();
+    /// Moves time on by the part of the rest that has gone by.
+    void catchUp();
+    void followWhileResting(bool resting);
+    /// A frame in the middle of a rest.
+    void restingFrame();
+    bool comesFromOutside(const QObject* receiver, const QEvent* event) const;
+
+    DeviceClock deviceClock_;
+    RestClock* clock_;
+    Subscription scaleChange_;
     int previous_ = 0;
+    qint64 restedAt_ = 0;
     bool stepping_ = false;
+    bool resting_ = false;
 };
 
 }  // namespace solvira

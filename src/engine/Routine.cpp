@@ -12,7 +12,8 @@ constexpr double kTolerance = 1e-9;
 Wait waitOn(double (Time::*reading)() const, double duration) {
     const Time& time = service<Time>();
     const double end = (time.*reading)() + duration - kTolerance;
-    return Wait([&time, reading, end] { return (time.*reading)() >= end; });
+    const WaitEnd::Reading kind = reading == &Time::now ? WaitEnd::GameTime : WaitEnd::RealTime;
+    return Wait([&time, reading, end] { return (time.*reading)() >= end; }, false, {kind, end});
 }
 
 }  // namespace
@@ -43,9 +44,11 @@ RunningRoutine::RunningRoutine(Routine routine) : routine_(std::move(routine)), 
     routine_.handle_.promise().progress = &progress_;
 }
 
-void RunningRoutine::poll() {
-    if (isOver() || (progress_.mayResume && !progress_.mayResume())) return;
+bool RunningRoutine::poll() {
+    if (isOver() || (progress_.mayResume && !progress_.mayResume())) return false;
+    progress_.end = {};
     progress_.resumeAt.resume();
+    return true;
 }
 
 bool RoutineHandle::isRunning() const {

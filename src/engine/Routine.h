@@ -9,10 +9,18 @@
 
 namespace solvira {
 
+/// The time that a wait ends at, when it waits for time alone; or that only events can end it.
+struct WaitEnd {
+    enum Reading { None, GameTime, RealTime, Events };
+    Reading reading = None;
+    double at = 0;
+};
+
 /// Where a started routine, with the routines that it awaits, has come to rest.
 struct RoutineProgress {
     std::coroutine_handle<> resumeAt;
     std::function<bool()> mayResume;
+    WaitEnd end;
 };
 
 /// A function that can wait, and that the frame loop resumes. Start it with `Component::startRoutine`, or `co_await`
@@ -62,16 +70,17 @@ private:
 /// What a routine waits for: a condition that is tested once a frame, from the next frame on.
 class [[nodiscard]] Wait {
 public:
-    explicit Wait(std::function<bool()> isOver, bool isOverAlready = false)
-        : isOver_(std::move(isOver)), isOverAlready_(isOverAlready) {}
+    explicit Wait(std::function<bool()> isOver, bool isOverAlready = false, WaitEnd end = {})
+        : isOver_(std::move(isOver)), isOverAlready_(isOverAlready), end_(end) {}
 
     bool await_ready() const { return isOverAlready_; }
-    void await_suspend(Routine::Handle waiting) const { *waiting.promise().progress = {waiting, isOver_}; }
+    void await_suspend(Routine::Handle waiting) const { *waiting.promise().progress = {waiting, isOver_, end_}; }
     void await_resume() const {}
 
 private:
     std::function<bool()> isOver_;
     bool isOverAlready_;
+    WaitEnd end_;
 };
 
 Wait nextFrame();
@@ -88,6 +97,15 @@ Wait until(Condition&& condition) {
     return Wait(condition, condition());
 }
 
+/// Like `until`, for a condition that only an event from outside can make hold, such as a tap: the routine needs no
+/// frames of its own while it waits.
+template <class Condition>
+Wait untilAnEvent(Condition&& condition) {
+    static_assert(std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<Condition>,
+                  "name this lambda before the co_await");
+    return Wait(condition, condition(), {WaitEnd::Events, 0});
+}
+
 /// Calls `apply` every frame with a progress that runs from 0 to 1 over a stretch of game time.
 Routine tween(double duration, std::function<void(double)> apply);
 
@@ -97,11 +115,13 @@ public:
     explicit RunningRoutine(Routine routine);
     Q_DISABLE_COPY_MOVE(RunningRoutine)
 
-    /// Resumes the routine when its wait is over.
-    void poll();
+    /// Resumes the routine when its wait is over, and says whether it did.
+    bool poll();
     /// It is never resumed again. A routine may stop itself; it then runs on to its next wait.
     void stop() { stopped_ = true; }
     bool isOver() const { return stopped_ || routine_.handle_.done(); }
+    /// What it waits for now, when that is time alone.
+    const WaitEnd& end() const { return progress_.end; }
 
 private:
     Routine routine_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <functional>
 
 #include "engine/Event.h"
 
@@ -11,11 +12,17 @@ class Time {
 public:
     static constexpr double kFixedStep = 0.02;
 
-    double now() const { return now_; }
+    double now() const {
+        catchUp();
+        return now_;
+    }
     double delta() const { return delta_; }
-    double realNow() const { return realNow_; }
+    double realNow() const {
+        catchUp();
+        return realNow_;
+    }
     double realDelta() const { return realDelta_; }
-    double sinceSceneLoad() const { return now_ - sceneLoadedAt_; }
+    double sinceSceneLoad() const { return now() - sceneLoadedAt_; }
     qint64 frame() const { return frame_; }
 
     double scale() const { return scale_; }
@@ -35,9 +42,21 @@ public:
         now_ += delta_;
         ++frame_;
     }
-    void beginScene() { sceneLoadedAt_ = now_; }
+    void beginScene() { sceneLoadedAt_ = now(); }
+    /// Set by the frame loop while it rests: reading the time then first brings it up to date.
+    void setCatchUp(std::function<void()> catchUp) { catchUp_ = std::move(catchUp); }
+    /// Called by the frame loop after a rest, in which no frame was taken.
+    void pass(double realSeconds) {
+        realNow_ += realSeconds;
+        now_ += realSeconds * scale_;
+    }
 
 private:
+    void catchUp() const {
+        if (catchUp_) catchUp_();
+    }
+
+    std::function<void()> catchUp_;
     double scale_ = 1;
     double now_ = 0;
     double delta_ = 0;

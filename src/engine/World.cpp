@@ -2,8 +2,10 @@
 
 #include <QQuickItem>
 #include <algorithm>
+#include <limits>
 
 #include "engine/Clock.h"
+#include "engine/FrameLoop.h"
 
 namespace solvira {
 
@@ -39,13 +41,32 @@ void World::forEachStarted(Step step) {
 }
 
 void World::step(qint64 milliseconds) {
-    const size_t waitingRoutines = routines_.size();
     service<Clock>().advance(milliseconds);
     time_.beginFrame(std::min(static_cast<double>(milliseconds) / 1000, kLongestFrame));
+    stepComponents(false);
+}
+
+bool World::stepAfterRest(qint64 milliseconds) {
+    service<Clock>().advance(milliseconds);
+    time_.beginFrame(static_cast<double>(milliseconds) / 1000);
+    const int resumedBefore = resumed_;
+    stepComponents(true);
+    return resumed_ != resumedBefore;
+}
+
+void World::pass(qint64 milliseconds) {
+    service<Clock>().advance(milliseconds);
+    time_.pass(static_cast<double>(milliseconds) / 1000);
+}
+
+void World::stepComponents(bool afterRest) {
+    const size_t waitingRoutines = routines_.size();
     frameStarted();
     startNewcomers();
 
-    for (fixedBacklog_ += time_.delta(); fixedBacklog_ >= Time::kFixedStep; fixedBacklog_ -= Time::kFixedStep) {
+    fixedBacklog_ += time_.delta();
+    if (afterRest) fixedBacklog_ = std::min(fixedBacklog_, Time::kFixedStep);
+    for (; fixedBacklog_ >= Time::kFixedStep; fixedBacklog_ -= Time::kFixedStep) {
         forEachStarted([](Component& component) { component.onFixedUpdate(); });
         fixedStepEnded();
     }
@@ -55,6 +76,41 @@ void World::step(qint64 milliseconds) {
     forEachStarted([](Component& component) { component.onLateUpdate(); });
     frameEnded();
     std::erase_if(components_, [](const auto& component) { return !component || component->finished_; });
+}
+
+bool World::needsFrames() const {
+    const auto waitsForMoreThanTime = [](const auto& routine) {
+        return !routine->isOver() && routine->end().reading == WaitEnd::None;
+    };
+    if (*holds_ > 0 || std::ranges::any_of(routines_, waitsForMoreThanTime)) return true;
+    return std::ranges::any_of(components_, [](const QPointer<Component>& component) {
+        return component && component->running_ && !component->finished_ &&
+               (!component->started_ || component->needsFrames());
+    });
+}
+
+double World::secondsToNextWaitEnd() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& routine : routines_) {
+        const WaitEnd& end = routine->end();
+        if (routine->isOver() || end.reading == WaitEnd::None || end.reading == WaitEnd::Events) continue;
+        if (end.reading == WaitEnd::RealTime) {
+            soonest = std::min(soonest, end.at - time_.realNow());
+        } else if (time_.scale() > 0) {
+            soonest = std::min(soonest, (end.at - time_.now()) / time_.scale());
+        }
+    }
+    return std::max(soonest, 0.0);
+}
+
+Subscription World::holdFrames() {
+    ++*holds_;
+    askForFrames();
+    return Subscription(std::shared_ptr<void>(nullptr, [holds = holds_](void*) { --*holds; }));
+}
+
+void World::askForFrames() {
+    if (loop_) loop_->wake();
 }
 
 void World::setFocus(bool hasFocus) {
@@ -74,9 +130,11 @@ void World::quit() {
 void World::add(Component* component) {
     components_.emplace_back(component);
     sorted_ = false;
+    askForFrames();
 }
 
 std::shared_ptr<RunningRoutine> World::schedule(Routine routine) {
+    askForFrames();
     return routines_.emplace_back(std::make_shared<RunningRoutine>(std::move(routine)));
 }
 
@@ -110,7 +168,7 @@ void World::startNewcomers() {
 
 void World::resumeRoutines(size_t count) {
     // By index, because a routine may start others; those wait for the next frame.
-    for (size_t i = 0; i < count; ++i) routines_[i]->poll();
+    for (size_t i = 0; i < count; ++i) resumed_ += routines_[i]->poll() ? 1 : 0;
     std::erase_if(routines_, [](const auto& routine) { return routine->isOver(); });
 }
 

@@ -9,6 +9,8 @@
 
 namespace solvira {
 
+class FrameLoop;
+
 /// All living components, and the frame that steps them.
 class World {
 public:
@@ -60,6 +62,22 @@ public:
 
     /// Runs one frame that lasted this long in real time.
     void step(qint64 milliseconds);
+    /// Runs one frame after a rest of the frame loop, which lasted this long: time moves on by all of it, and the fixed
+    /// step is taken at most once. True when a routine went on, which may let another go on in the next frame.
+    bool stepAfterRest(qint64 milliseconds);
+    /// Moves time on without a frame: the frame loop rested this long.
+    void pass(qint64 milliseconds);
+
+    /// Whether the frame loop must run: for a routine that waits for more than time, a scene that is waiting to come
+    /// on, a component that has not started or that needs frames, or a hold.
+    bool needsFrames() const;
+    /// Real seconds until the first routine that waits for time alone goes on; infinity when there is none.
+    double secondsToNextWaitEnd() const;
+    /// Keeps the frame loop running while it lives: for services that step every frame.
+    Subscription holdFrames();
+    /// Wakes the frame loop if it rests.
+    void askForFrames();
+    void setLoop(FrameLoop* loop) { loop_ = loop; }
     void setFocus(bool hasFocus);
     /// Runs the quit step, then ends the scene's components and after them the persistent ones.
     void quit();
@@ -84,6 +102,7 @@ private:
     void endComponentsIn(const QObject* root);
     void startNewcomers();
     void resumeRoutines(size_t count);
+    void stepComponents(bool afterRest);
 
     const std::vector<QPointer<Component>>& ordered();
     std::vector<Component*> living(bool includeHidden);
@@ -97,9 +116,12 @@ private:
     std::vector<QPointer<Component>> components_;
     std::vector<std::shared_ptr<RunningRoutine>> routines_;
     std::unique_ptr<Component> persistent_;
+    FrameLoop* loop_ = nullptr;
+    std::shared_ptr<int> holds_ = std::make_shared<int>(0);
     double fixedBacklog_ = 0;
     bool sorted_ = true;
     bool holdingActivation_ = false;
+    int resumed_ = 0;
     bool hasFocus_ = true;
 };
 

@@ -1,5 +1,6 @@
 #include <QQuickItem>
 
+#include "engine/Clock.h"
 #include "engine/stage/Scenes.h"
 #include "support/AppTest.h"
 
@@ -134,6 +135,28 @@ TEST_F(Lifecycle, AHeldLoadWaitsAndAnUnknownSceneChangesNothing) {
     load->allowSceneActivation = true;
     driver().frame();
     EXPECT_EQ(driver().scene(), "Empty");
+}
+
+TEST_F(Lifecycle, WhileNothingMovesTheWorldRestsAndTimeAndTimedCallsKeepTheirPace) {
+    scenes().load("Empty");
+    driver().wait(3);
+    const Time& time = service<Time>();
+    const qint64 framesBefore = time.frame();
+    const double start = time.realNow();
+    const QDateTime calendar = service<Clock>().now();
+    double calledAt = 0;
+    world().addPersistent<Component>()->invokeAfter(2.5, [&] { calledAt = time.realNow(); });
+
+    driver().wait(10);
+    EXPECT_NEAR(calledAt - start, 2.5, 0.02);
+    EXPECT_NEAR(time.realNow() - start, 10, 0.001);
+    EXPECT_EQ(calendar.msecsTo(service<Clock>().now()), 10000);
+    EXPECT_LE(time.frame() - framesBefore, 30) << "a running loop would have taken 600";
+
+    const qint64 beforeTap = time.frame();
+    driver().tap(QPointF(540, 960));
+    driver().wait(0.1);
+    EXPECT_GE(time.frame() - beforeTap, 5) << "a tap wakes the loop";
 }
 
 TEST_F(Lifecycle, ARestartForgetsStaticState) {

@@ -74,5 +74,29 @@ TEST_F(SdlAudioTest, NoSoundCardCostsOneLogLineAndAMissingSoundIsAContentWarning
     EXPECT_EQ(log.warnings, QStringList{"Missing sound: core/sound/unheard"});
 }
 
+TEST(DeviceProbes, AfterAFailureOnlyADeviceNoticeOrAWaitThatDoublesLetsItLookAgain) {
+    constexpr qint64 first = DeviceProbes::kFirstWaitMs;
+    DeviceProbes probes;
+    EXPECT_TRUE(probes.mayProbe(0));
+    probes.failed(0);
+    EXPECT_FALSE(probes.mayProbe(first - 1));
+    EXPECT_TRUE(probes.mayProbe(first));
+
+    probes.failed(first);
+    EXPECT_FALSE(probes.mayProbe(3 * first - 1));
+    probes.deviceAppeared();
+    EXPECT_TRUE(probes.mayProbe(first + 1));
+
+    probes.failed(first + 1);
+    EXPECT_FALSE(probes.mayProbe(first + 2)) << "a notice serves one probe";
+    qint64 now = first + 1;
+    for (int failure = 0; failure < 20; ++failure) probes.failed(now += DeviceProbes::kLongestWaitMs);
+    EXPECT_TRUE(probes.mayProbe(now + DeviceProbes::kLongestWaitMs));
+
+    probes.succeeded();
+    probes.failed(now);
+    EXPECT_TRUE(probes.mayProbe(now + first)) << "a device that opened starts the waits afresh";
+}
+
 }  // namespace
 }  // namespace solvira

@@ -2,10 +2,12 @@
 
 #include <unistd.h>
 
+#include <QDir>
 #include <QEventLoop>
 #include <QTimer>
 #include <ctime>
 #include <fstream>
+#include <string>
 
 namespace solvira {
 
@@ -27,6 +29,18 @@ double Meter::residentMiB() {
 
 double Meter::processorSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+double Meter::wakeUps() {
+    double switches = 0;
+    for (const QString& thread : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        std::ifstream status(("/proc/self/task/" + thread + "/status").toStdString());
+        for (std::string line; std::getline(status, line);) {
+            if (line.find("ctxt_switches:") != std::string::npos)
+                switches += std::stod(line.substr(line.find(':') + 1));
+        }
+    }
+    return switches;
 }
 
 bool Meter::notify(QObject* receiver, QEvent* event) {

@@ -18,6 +18,9 @@ public:
 
     static double residentMiB();
     static double processorSeconds();
+    /// The times that any thread of the process has been put to sleep or pushed off the processor, which is how often
+    /// it woke.
+    static double wakeUps();
     static double millisecondsOf(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
 
     bool notify(QObject* receiver, QEvent* event) override;

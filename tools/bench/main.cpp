@@ -4,7 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QtTest/qtest_gui.h>
+#include <QDirIterator>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <numeric>
@@ -28,7 +30,10 @@ namespace {
 
 constexpr int kStarts = 5;
 constexpr int kSceneChanges = 200;
-constexpr double kStillSeconds = 5;
+constexpr double kStillSeconds = 10;
+/// How long a scene is left before it counts as still, and how long it is then watched.
+constexpr double kSettleSeconds = 2;
+constexpr double kWatchSeconds = 1;
 constexpr int kTapsPerGame = 12;
 
 void report(const QString& what, double value, double budget, const char* unit) {
@@ -69,19 +74,72 @@ double open(Meter& meter, const QString& name) {
     return Meter::millisecondsOf(timer);
 }
 
+/// What a screen costs while it is left alone.
+struct Stillness {
+    double processorShare;
+    double wakeUpsPerSecond;
+    double framesDrawnPerSecond;
+    double stepsPerSecond;
+};
+
+Stillness watch(Meter& meter, double seconds) {
+    const double processor = Meter::processorSeconds();
+    const double wakeUps = Meter::wakeUps();
+    const size_t drawn = meter.frames.size();
+    const qint64 steps = service<Time>().frame();
+    Meter::run(seconds);
+    return {.processorShare = (Meter::processorSeconds() - processor) / seconds * 100,
+            .wakeUpsPerSecond = (Meter::wakeUps() - wakeUps) / seconds,
+            .framesDrawnPerSecond = static_cast<double>(meter.frames.size() - drawn) / seconds,
+            .stepsPerSecond = static_cast<double>(service<Time>().frame() - steps) / seconds};
+}
+
 void measureMenu(Meter& meter) {
     playerSave().onboarding.politica = playerSave().onboarding.jaFezOnboarding = true;
     open(meter, "MainMenu");
     Meter::run(3);
-    report("Resident at the menu", Meter::residentMiB(), 70, "MiB");
-    const double before = Meter::processorSeconds();
-    Meter::run(kStillSeconds);
-    report("Processor on a still screen", (Meter::processorSeconds() - before) / kStillSeconds * 100, 1, "%");
+    report("Resident at the menu", Meter::residentMiB(), 60, "MiB");
+    const Stillness still = watch(meter, kStillSeconds);
+    report("Processor at the menu, left alone", still.processorShare, 0.05, "%");
+    report("Wake-ups a second at the menu", still.wakeUpsPerSecond, 1, "");
+    report("Frames drawn a second at the menu", still.framesDrawnPerSecond, 0, "");
+    report("Frames of the world a second at the menu", still.stepsPerSecond, 1, "");
+}
+
+/// The QML files that Qt has compiled in this process since `since`: it writes each to its disk cache.
+int compiledSince(const QDateTime& since) {
+    int compiled = 0;
+    QDirIterator cached(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/qmlcache", {"*.qmlc"},
+                        QDir::Files);
+    while (cached.hasNext()) {
+        if (cached.nextFileInfo().lastModified() >= since) ++compiled;
+    }
+    return compiled;
+}
+
+/// Each scene, once it has settled: those that go on drawing have an animation of their own.
+void measureStillScenes(Meter& meter, const QStringList& names) {
+    for (const QString& name : names) {
+        open(meter, name);
+        Meter::run(kSettleSeconds);
+        if (scenes().activeName() != name) continue;
+        const Stillness still = watch(meter, kWatchSeconds);
+        if (still.framesDrawnPerSecond == 0 && still.stepsPerSecond <= 1) continue;
+        std::printf("%-28s draws %3.0f frames a second, steps the world %3.0f times, %5.1f %% of a processor\n",
+                    qPrintable(name), still.framesDrawnPerSecond, still.stepsPerSecond, still.processorShare);
+    }
+    std::fflush(stdout);
+}
+
+QStringList sceneNames() {
+    QStringList names = scenes().names();
+    names.removeIf([](const QString& name) { return name.startsWith("soko") && name != "soko36"; });
+    return names;
 }
 
 void measureScenes(Meter& meter) {
-    QStringList names = scenes().names();
-    names.removeIf([](const QString& name) { return name.startsWith("soko") && name != "soko36"; });
+    const QStringList names = sceneNames();
+    const QDateTime started = QDateTime::currentDateTime();
     std::pair<double, QString> heaviest;
     for (const char* visit : {"first", "later"}) {
         std::vector<std::pair<double, QString>> loads;
@@ -92,10 +150,11 @@ void measureScenes(Meter& meter) {
         }
         std::ranges::sort(loads, std::greater());
         for (const auto& [time, name] : std::span(loads).first(3)) {
-            report(QString("Slowest %1 load: %2").arg(visit, name), time, 100, "ms");
+            report(QString("Slowest %1 load: %2").arg(visit, name), time, 50, "ms");
         }
     }
-    report("Resident in the heaviest scene: " + heaviest.second, heaviest.first, 110, "MiB");
+    report("QML files compiled while the game ran", compiledSince(started), 0, "");
+    report("Resident in the heaviest scene: " + heaviest.second, heaviest.first, 90, "MiB");
 
     const double before = Meter::residentMiB();
     for (int change = kSceneChanges; change > 0; --change)
@@ -212,7 +271,7 @@ int main(int argc, char** argv) {
     if (part != "game") {
         const double empty = firstFrameOf("empty");
         report(QString("First frame (an empty window takes %1 ms)").arg(qRound(empty)), firstFrameOf("game"),
-               3 * qRound(empty), "ms");
+               2 * qRound(empty), "ms");
     }
 
     const Application game({.seed = 1});
@@ -222,6 +281,10 @@ int main(int argc, char** argv) {
     }
     measureMenu(meter);
     measureScenes(meter);
+    if (part == "still") {
+        measureStillScenes(meter, sceneNames());
+        return 0;
+    }
     measureGames(meter);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

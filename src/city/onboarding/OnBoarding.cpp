@@ -156,7 +156,7 @@ void OnBoarding::BarraProgressoAtual() {
     telaAtual += 1;
     barraVisivel = true;
     barraProgresso += 1;
-    screenTime = 0;
+    screenStart_ = service<Time>().now();
 }
 
 void OnBoarding::ProximaTelaJogos() {
@@ -263,7 +263,8 @@ void OnBoarding::eventoOnboardSelect(const QString& buttonName) {
 }
 
 void OnBoarding::sendEvent(const QString& name, DataDictionary parameters, const QString& screen) {
-    parameters["screen_time"] = QString::number(std::exchange(screenTime, 0), 'f', 2);
+    const double now = service<Time>().now();
+    parameters["screen_time"] = QString::number(now - std::exchange(screenStart_, now), 'f', 2);
     parameters["previous_screen"] = previous_screen;
     parameters["current_screen"] = screen.isEmpty() ? scenes().activeName() : screen;
     parameters["estimated_age"] = playerSave().perfil.idade;

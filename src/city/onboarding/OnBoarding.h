@@ -6,6 +6,7 @@
 
 #include "core/menu/FirstRun.h"
 #include "engine/Component.h"
+#include "engine/Time.h"
 
 namespace solvira {
 
@@ -70,7 +71,6 @@ protected:
     void onAwake() override;
     void onEnable() override;
     void onStart() override;
-    void onUpdate(double delta) override { screenTime += delta; }
     void onQuit() override { overlay_.reset(); }
     void onDestroy() override;
 
@@ -87,7 +87,8 @@ private:
 
     EtapaOnBoarding etapaAtual = EtapaOnBoarding::Inicio;
     int roundAtual = 0;
-    double screenTime = 0;
+    /// The game time at which the current screen of the flow began.
+    double screenStart_ = service<Time>().now();
     QString previous_screen;
     std::unique_ptr<QQuickItem> overlay_;
 };

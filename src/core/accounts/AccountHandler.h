@@ -50,6 +50,8 @@ public:
 protected:
     void onEnable() override { showAccount(); }
     void onUpdate(double) override { showAccount(); }
+    /// The account changes only by events.
+    bool needsFrames() const override { return false; }
 
 private:
     void showAccount();

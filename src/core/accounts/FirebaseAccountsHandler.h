@@ -78,6 +78,7 @@ protected:
     void onEnable() override;
     void onStart() override;
     void onLateUpdate() override;
+    bool needsFrames() const override { return message_.has_value(); }
 
 private:
     Routine initializeFirebaseAsync();

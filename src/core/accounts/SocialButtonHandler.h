@@ -23,6 +23,8 @@ public:
 protected:
     void onAwake() override;
     void onUpdate(double) override { checkStatus(); }
+    /// The sign-in state changes only by events.
+    bool needsFrames() const override { return false; }
 
 private:
     void BuildSocialLoginButton();

@@ -26,6 +26,8 @@ public:
 protected:
     void onEnable() override;
     void onFixedUpdate() override;
+    /// The save and the sign-in state change only by events.
+    bool needsFrames() const override { return false; }
 
 private:
     void StartMenuFlow();

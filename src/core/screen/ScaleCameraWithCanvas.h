@@ -23,6 +23,8 @@ public:
 
 protected:
     void onLateUpdate() override;
+    /// The screen's size changes only by events; an item that it follows may move in any frame.
+    bool needsFrames() const override { return seguirObj && objetoParaSeguir; }
 };
 
 }  // namespace solvira

@@ -30,6 +30,8 @@ public:
 
 protected:
     void onUpdate(double delta) override;
+    /// A request may be set from anywhere.
+    bool needsFrames() const override { return *picture; }
     void onDestroy() override;
 
 private:

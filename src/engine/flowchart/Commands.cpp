@@ -9,7 +9,7 @@ Routine Say::execute(Playing* playing) {
     const Flowchart::Line line{phrase, text, target, !hold};
     const int number = flowchart->say(line);
     if (hold) co_return;
-    co_await until([flowchart, number] { return !flowchart->isLatest(number) || !flowchart->waitsForTap; });
+    co_await untilAnEvent([flowchart, number] { return !flowchart->isLatest(number) || !flowchart->waitsForTap; });
     if (flowchart->isLatest(number)) {
         flowchart->hush();
     } else {

@@ -54,6 +54,8 @@ public:
 protected:
     void onEnable() override;
     void onDisable() override { removeBody(); }
+    /// Only a body that moves needs the physics step.
+    bool needsFrames() const override { return *motion != Fixed; }
 
 private:
     friend class HingeJoint;

@@ -44,6 +44,7 @@ bool Scenes::load(const QString& name) {
         return false;
     }
     pending_ = std::make_shared<SceneLoad>(SceneLoad{.name = name, .isReady = true});
+    pendingFrames_ = world().holdFrames();
     return true;
 }
 
@@ -60,6 +61,7 @@ void Scenes::swapIfDue() {
     // A load counts as ready after one frame, and the swap waits for the compiler if it must. The frame of a swap thus
     // never depends on the speed of the machine.
     if (!pending_ || !std::exchange(pending_->isReady, true) || !pending_->allowSceneActivation) return;
+    pendingFrames_.reset();
     swapTo(std::exchange(pending_, nullptr)->name);
 }
 

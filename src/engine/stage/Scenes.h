@@ -66,6 +66,8 @@ private:
     QString activeName_;
     std::unique_ptr<QQuickItem> active_;
     std::shared_ptr<SceneLoad> pending_;
+    /// Keeps frames coming while a scene waits to come on.
+    Subscription pendingFrames_;
     std::unique_ptr<QQmlComponent> compiling_;
     Subscription frameEnd_;
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLibrary>
 #include <algorithm>
@@ -76,34 +77,55 @@ struct SdlAudio::Mixer {
 
 SdlAudio::SdlAudio(Stage* screen) : screen_(screen) {
     speechThread_.setMaxThreadCount(1);
+    closing_.setMaxThreadCount(1);
+    clock_.start();
 }
 
 SdlAudio::~SdlAudio() {
     ++narration_;
     speechThread_.waitForDone();
-    if (sdlWithoutDevice_) SDL_Quit();
+    closing_.waitForDone();
 }
 
 bool SdlAudio::open() {
-    if (std::exchange(triedToOpen_, true)) return mixer_ != nullptr;
+    if (mixer_) return true;
+    if (!probes_.mayProbe(clock_.elapsed())) return false;
+    const bool firstTime = !std::exchange(triedToOpen_, true);
+    closing_.waitForDone();
     quietenAlsa();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Solvira");
-    if (SDL_Init(SDL_INIT_AUDIO) != 0) {
-        logWarning(QString("There is no sound: ") + SDL_GetError());
-        SDL_Quit();
+    const bool opened = SDL_Init(SDL_INIT_AUDIO) == 0 &&
+                        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0;
+    if (!opened) {
+        const QString reason = QString("There is no sound: ") + SDL_GetError();
+        firstTime ? logWarning(reason) : logInfo(reason);
+        waitForDevice();
         return false;
     }
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) != 0) {
-        logWarning(QString("There is no sound: ") + SDL_GetError());
-        sdlWithoutDevice_ = true;  // Shut down on leaving, which waits up to 0.1 s, rather than before the first frame.
-        return false;
-    }
+    probes_.succeeded();
+    devices_.reset();
     mixer_ = std::make_unique<Mixer>();
     Mix_AllocateChannels(kVoices);
     Mix_GroupChannels(kNarrationVoice + 1, kVoices - 1, kEffectsGroup);
     gainsChanged();
     return true;
+}
+
+void SdlAudio::waitForDevice() {
+    probes_.failed(clock_.elapsed());
+    // Off the main thread, as it waits up to 0.1 s for ALSA's device watcher to end.
+    closing_.start([] { SDL_Quit(); });
+    if (devices_) return;
+    // Sound cards appear in /dev/snd, which itself appears with the first.
+    const QString folder = QDir("/dev/snd").exists() ? "/dev/snd" : "/dev";
+    devices_ = std::make_unique<QFileSystemWatcher>(QStringList{folder});
+    connect(devices_.get(), &QFileSystemWatcher::directoryChanged, this, &SdlAudio::deviceAppeared);
+}
+
+void SdlAudio::deviceAppeared() {
+    probes_.deviceAppeared();
+    if (const std::optional<Clip> music = silentMusic_) startMusic(*music);
 }
 
 void SdlAudio::startMusic(const Clip& clip) {
@@ -119,7 +141,10 @@ void SdlAudio::startMusic(const Clip& clip) {
         }
         return;
     }
-    if (!open()) return;
+    if (!open()) {
+        silentMusic_ = clip;
+        return;
+    }
     haltMusic();
     mixer_->music.reset(Mix_LoadMUS(QFile::encodeName(clip.file)));
     if (!mixer_->music) return contentWarning(QString("Cannot play %1: %2").arg(clip.file, SDL_GetError()));
@@ -130,6 +155,7 @@ void SdlAudio::startMusic(const Clip& clip) {
 
 void SdlAudio::haltMusic() {
     waitingMusic_.reset();
+    silentMusic_.reset();
     if (mixer_) mixer_->music.reset();
 }
 

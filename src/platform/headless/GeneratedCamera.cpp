@@ -38,7 +38,8 @@ public:
     GeneratedSession(Headless& outside, FrontCamera::Listener listener)
         : outside_(outside),
           listener_(std::move(listener)),
-          frames_(world().frameStarted.subscribe([this] { tick(); })) {
+          frames_(world().frameStarted.subscribe([this] { tick(); })),
+          running_(world().holdFrames()) {
         ++outside_.runningCameras;
     }
     ~GeneratedSession() override { --outside_.runningCameras; }
@@ -58,6 +59,7 @@ private:
     Headless& outside_;
     FrontCamera::Listener listener_;
     Subscription frames_;
+    Subscription running_;
     double nextFrame_ = 0;
 };
 

@@ -90,6 +90,8 @@ public:
 protected:
     void onEnable() override;
     void onUpdate(double delta) override;
+    /// It adds up the time of a challenge.
+    bool needsFrames() const override { return contarTempo; }
     void onFocusChanged(bool hasFocus) override;
     void onQuit() override;
     void onDestroy() override;

@@ -58,6 +58,7 @@ void Driver::prepareProcess() {
 Driver::Driver(LaunchOptions options) : options_(std::move(options)) {
     options_.headless = true;
     if (const QSize size = realWindowSize(); !size.isEmpty()) options_.windowSize = size;
+    options_.restClock = &time_;
     if (!options_.clock.isValid()) options_.clock = QDateTime::currentDateTime();
     launch();
 }

@@ -30,6 +30,8 @@ public:
 protected:
     void onEnable() override;
     void onUpdate(double delta) override;
+    /// The stored look changes only by events.
+    bool needsFrames() const override { return false; }
 
 private:
     void takeLastPlace();
