@@ -8,6 +8,7 @@
 #include "platform/Preferences.h"
 #include "social/tree/save/ArvoreSaveManager.h"
 #include "support/AppTest.h"
+#include "support/Budget.h"
 #include "support/FaultyDisk.h"
 
 namespace solvira {
@@ -176,7 +177,7 @@ TEST_F(UsedDevice, AHugeLevelListIsCutInLinearTimeWithALogLine) {
     clock.start();
     launch("MainMenu");
     // A quadratic reading took 46 s, and a linear one about 5, most of it deciphering.
-    EXPECT_LT(clock.elapsed(), 20'000);
+    EXPECT_LT(clock.elapsed(), 20'000 * kUnoptimisedFactor);
     EXPECT_EQ(playerSave().jardim.levels[0].bestMoves, 17);
     EXPECT_TRUE(driver().log().contains("/jardim/levels holds 400000 entries, of which the first 36 are kept"));
     EXPECT_EQ(playerSave().carteira.saldo, kCoins);

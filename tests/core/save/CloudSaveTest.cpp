@@ -9,6 +9,7 @@
 #include "core/save/SaveMerge.h"
 #include "engine/Reachability.h"
 #include "platform/Files.h"
+#include "support/Budget.h"
 #include "support/CloudTest.h"
 
 namespace solvira {
@@ -169,7 +170,7 @@ TEST_F(CloudSave, AHugeLevelListInACloudCopyIsCutQuickly) {
     clock.start();
     signIn();
     // A quadratic reading took 5.9 s for half as many, and a linear one takes about 3.
-    EXPECT_LT(clock.elapsed(), 12'000);
+    EXPECT_LT(clock.elapsed(), 12'000 * kUnoptimisedFactor);
     EXPECT_EQ(coins(), 12);
     EXPECT_EQ(playerSave().rostos.levels[35].stars, 3);
     EXPECT_TRUE(driver().log().contains("/rostos/levels holds 200000 entries, of which the first 36 are kept"));

@@ -1,5 +1,3 @@
-#include <time.h>
-
 #include "cloud/FieldBounds.h"
 #include "core/accounts/FirebaseAccountsHandler.h"
 #include "core/save/GeneralGameManager.h"
@@ -12,26 +10,15 @@
 #include "social/friends/older/FriendListManager.h"
 #include "social/friends/profile/MeuPerfil.h"
 #include "social/tree/save/ArvoreSaveManager.h"
+#include "support/Budget.h"
 #include "support/EachCloudTest.h"
 #include "support/driver/Legibility.h"
 
 namespace solvira {
 namespace {
 
-/// The processor time that the calling thread has used.
-qint64 mainThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
-}
-
-// What one driver command may cost the main thread, which a busy machine does not inflate; an unoptimised build is
-// given more.
-#ifdef NDEBUG
-constexpr qint64 kCommandBudgetMs = 1000;
-#else
-constexpr qint64 kCommandBudgetMs = 8000;
-#endif
+/// What one driver command may cost the main thread.
+constexpr qint64 kCommandBudgetMs = 1000 * kUnoptimisedFactor;
 
 class Cafeteria : public EachCloudTest {
 protected:
@@ -396,9 +383,9 @@ TEST_P(Cafeteria, AHugeNameOnThreeHundredStickersLeavesTheGameAnswering) {
 
     visitAs("Ana", 10);
     const auto promptly = [this](const char* command, const std::function<void()>& run) {
-        const qint64 before = mainThreadMilliseconds();
+        const qint64 before = threadMilliseconds();
         run();
-        EXPECT_LT(mainThreadMilliseconds() - before, kCommandBudgetMs) << command;
+        EXPECT_LT(threadMilliseconds() - before, kCommandBudgetMs) << command;
     };
     promptly("scene", [this] { driver().loadScene("Cafeteria"); });
     promptly("wait", [this] { driver().wait(2); });
