@@ -1,5 +1,4 @@
 import QtQuick
-import Solvira.Ui
 
 // The software renderer draws a rounded rectangle as corners and a middle. At a scale between whole numbers the two
 // part by a pixel, which shows as a thin upright line near the left edge; a plain middle of the same colour closes it.
