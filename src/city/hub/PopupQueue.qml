@@ -18,29 +18,20 @@ Item {
     // The player is looking at something else.
     property bool busy: false
     property bool moodSettled: false
-    // The hub's lesson of the day has been asked for; it speaks of the hub, so it waits for it.
-    property bool lessonAsked: false
-
-    function askLesson() {
-        if (!moodSettled || busy || lessonAsked)
-            return;
-        lessonAsked = true;
-        tutorial.Tutorial();
-    }
 
     anchors.fill: parent
     z: Theme.popupZ
-    onBusyChanged: askLesson()
+    onBusyChanged: tutorial.askLesson(moodSettled, busy)
 
     MoodQuestion {
         flowchart: queue.tutorial.flowchart
         held: queue.busy
         onFinished: {
             queue.moodSettled = true;
-            queue.askLesson();
+            queue.tutorial.askLesson(queue.moodSettled, queue.busy);
         }
     }
-    UpdateNotice { id: update; held: queue.busy || !queue.lessonAsked || queue.tutorial.running }
+    UpdateNotice { id: update; held: queue.busy || !queue.tutorial.lessonAsked || queue.tutorial.running }
     WhatsNewPopup { id: whatsNew; held: update.held || update.shown; changelog: queue.changelog }
     RatePopup { id: rate; held: whatsNew.held || whatsNew.shown }
     EventAnnouncement { id: zenEvent; held: rate.held || rate.shown }

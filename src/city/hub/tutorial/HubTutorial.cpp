@@ -46,6 +46,12 @@ void HubTutorial::onStart() {
     }
 }
 
+void HubTutorial::askLesson(bool moodSettled, bool elsewhere) {
+    if (!moodSettled || elsewhere || lessonAsked) return;
+    lessonAsked = true;
+    Tutorial();
+}
+
 void HubTutorial::Tutorial() {
     const DesafioDiarioManager* daily = DesafioDiarioManager::instance();
     if (!daily || !daily->checkDailyComplete()) VerificaAcesso();

@@ -32,6 +32,8 @@ public:
 
     /// A stage is playing, and the hub does not scroll.
     STATE(bool, running)
+    /// The lesson that is due has been asked for, once in this visit.
+    STATE(bool, lessonAsked)
     /// The hub is dimmed, all but `destaque`.
     STATE(bool, fundoTutorial)
     REF(QQuickItem, destaque)
@@ -54,6 +56,9 @@ public:
 
     /// Plays the stage that is due, if there is one. The mood question calls it when it is over.
     Q_INVOKABLE void Tutorial();
+    /// Asks once for the lesson that is due, when the mood question is settled and the player is on the hub itself:
+    /// the lesson speaks of the hub.
+    Q_INVOKABLE void askLesson(bool moodSettled, bool elsewhere);
 
     Q_INVOKABLE void InicioTutorial();
     /// Gives the hub back to the player. It stops every block, so it has to be a block's last command.
