@@ -24,9 +24,7 @@ const std::array<void (*)(), 4> kSteps = {
 
 LeftoverMemory::LeftoverMemory()
     : sceneLoaded_(scenes().sceneLoaded.subscribe([this](const QString&) {
-          // Another change during the steps starts them again once its scene is drawn.
-          nextStep_.stop();
-          next_ = 0;
+          // Steps under way go on, and start again from the first once the new scene is drawn.
           if (std::exchange(awaitingFrame_, true)) return;
           // The old scene's textures go at the new scene's first frame.
           QObject::connect(

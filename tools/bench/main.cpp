@@ -162,6 +162,8 @@ void measureScenes(Meter& meter) {
     const double before = Meter::residentMiB();
     for (int change = kSceneChanges; change > 0; --change)
         open(meter, names[names.size() - 1 - (change - 1) % names.size()]);
+    // Read as the figure before it was: a moment after the last scene came on.
+    Meter::run(0.1);
     report(QString("Growth over %1 scene changes").arg(kSceneChanges), Meter::residentMiB() - before, 5, "MiB");
 }
 
