@@ -2,6 +2,7 @@
 // budget.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QtTest/qtest_gui.h>
 #include <QDirIterator>
@@ -190,6 +191,11 @@ void printMemoryUse(const QString& where) {
     printResidentByMapping(where);
     std::printf("  %d pictures shown, %.1f MiB drawn; %.1f MiB of renderings kept\n", pictures, bytes / (1024 * 1024),
                 static_cast<double>(service<Artwork>().keptBytes()) / (1024 * 1024));
+    const struct mallinfo2 heap = mallinfo2();
+    constexpr double kMiB = 1024 * 1024;
+    std::printf("  allocator: %.1f MiB in use and %.1f MiB free in its arenas, %.1f MiB in buffers of their own\n",
+                static_cast<double>(heap.uordblks) / kMiB, static_cast<double>(heap.fordblks) / kMiB,
+                static_cast<double>(heap.hblkhd) / kMiB);
     std::fflush(stdout);
 }
 
