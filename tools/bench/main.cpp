@@ -199,6 +199,21 @@ void printMemoryUse(const QString& where) {
     std::fflush(stdout);
 }
 
+/// The toolkit's floor beside the game's figure: the resident memory of an empty window, and of one with the modules
+/// that the menu imports, each in a program that links Qt Quick alone.
+void printToolkitFloor() {
+    const QString program = QCoreApplication::applicationDirPath() + "/solvira-bench-empty";
+    for (const char* kind : {"bare", "imports"}) {
+        QProcess floor;
+        floor.start(program, {kind});
+        floor.waitForFinished();
+        const QList<QByteArray> lines = floor.readAllStandardOutput().split('\n');
+        if (lines.size() < 2) std::fprintf(stderr, "%s did not measure the floor\n", qPrintable(program));
+        for (const QByteArray& line : lines.mid(0, 2)) std::printf("  %s\n", line.constData());
+    }
+    std::fflush(stdout);
+}
+
 /// Taps a control of the game itself, or else the middle of the field.
 void tapAbout() {
     static const QStringList kLeaving = {"pauseButton", "helpButton", "backButton", "levelsButton", "shareButton"};
@@ -317,7 +332,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     measureMenu(meter);
-    if (part == "memory") printMemoryUse("At the menu");
+    if (part == "memory") {
+        printMemoryUse("At the menu");
+        printToolkitFloor();
+    }
     measureScenes(meter);
     if (part == "memory") {
         open(meter, "Respiracao");
