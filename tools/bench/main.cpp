@@ -1,5 +1,6 @@
 // Measures the real game, in real time, on the software renderer at 540 x 960, and prints each figure beside its
-// budget.
+// budget. `solvira-bench loads` lists the first and a later load of every scene; `solvira-bench open NAME...` only
+// opens those scenes, for a profiler.
 
 #include <benchmark/benchmark.h>
 
@@ -8,7 +9,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <array>
 #include <cstdio>
+#include <map>
 #include <numeric>
 
 #include "Meter.h"
@@ -162,6 +165,32 @@ void measureScenes(Meter& meter) {
     report(QString("Growth over %1 scene changes").arg(kSceneChanges), Meter::residentMiB() - before, 5, "MiB");
 }
 
+/// Every scene's first load and a later one, slowest first: the figures behind the budget of scene loads.
+void listLoads(Meter& meter) {
+    const QStringList names = sceneNames();
+    std::map<QString, std::array<double, 2>> loads;
+    for (const int visit : {0, 1}) {
+        for (const QString& name : names) {
+            loads[name][visit] = open(meter, name);
+            Meter::run(0.1);
+        }
+    }
+    std::vector<std::pair<std::array<double, 2>, QString>> slowest;
+    for (const auto& [name, times] : loads) slowest.emplace_back(times, name);
+    std::ranges::sort(slowest, std::greater());
+    std::puts("Scene                          first ms   later ms");
+    for (const auto& [times, name] : slowest)
+        std::printf("%-28s %10.1f %10.1f\n", qPrintable(name), times[0], times[1]);
+    std::fflush(stdout);
+}
+
+/// The scenes named, one after the other, three times over: a profiler can follow the loads alone through `open`.
+void openEach(Meter& meter, const QStringList& names) {
+    for (int visit = 0; visit < 3; ++visit) {
+        for (const QString& name : names) std::printf("%-28s %6.1f ms\n", qPrintable(name), open(meter, name));
+    }
+}
+
 /// Taps a control of the game itself, or else the middle of the field.
 void tapAbout() {
     static const QStringList kLeaving = {"pauseButton", "helpButton", "backButton", "levelsButton", "shareButton"};
@@ -268,7 +297,7 @@ int main(int argc, char** argv) {
         announceFirstFrame(meter);
         return 0;
     }
-    if (part != "game") {
+    if (part != "game" && part != "open") {
         const double empty = firstFrameOf("empty");
         report(QString("First frame (an empty window takes %1 ms)").arg(qRound(empty)), firstFrameOf("game"),
                2 * qRound(empty), "ms");
@@ -277,6 +306,14 @@ int main(int argc, char** argv) {
     const Application game({.seed = 1});
     if (part == "game") {
         announceFirstFrame(meter);
+        return 0;
+    }
+    if (part == "loads") {
+        listLoads(meter);
+        return 0;
+    }
+    if (part == "open") {
+        openEach(meter, Meter::arguments().mid(2));
         return 0;
     }
     measureMenu(meter);
