@@ -7,6 +7,8 @@
 #include <QtTest/qtest_gui.h>
 #include <QDirIterator>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <array>
@@ -64,6 +66,27 @@ void announceFirstFrame(Meter& meter) {
     meter.runUntilDrawn();
     std::puts("drawn");
     std::fflush(stdout);
+}
+
+/// The toolkit's own part of the first frame: a window with an engine that imports what the game's menu imports, and
+/// shows one line of text.
+void showPlainQml(Meter& meter) {
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQuick\nimport QtQuick.Layouts\nimport QtQuick.Templates as T\n"
+        "Window { visible: true; width: 540; height: 960; ColumnLayout { Text { text: 'Solvira' } } }",
+        {});
+    const std::unique_ptr<QObject> window(component.create());
+    if (!window) std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    announceFirstFrame(meter);
+}
+
+void reportFirstFrames() {
+    const double empty = firstFrameOf("empty");
+    report(QString("First frame (an empty window takes %1 ms)").arg(qRound(empty)), firstFrameOf("game"),
+           2 * qRound(empty), "ms");
+    std::printf("%-58s %8.2f ms\n", "First frame of a plain window of QML with the same imports", firstFrameOf("qml"));
 }
 
 /// Milliseconds until the scene has been drawn.
@@ -297,11 +320,11 @@ int main(int argc, char** argv) {
         announceFirstFrame(meter);
         return 0;
     }
-    if (part != "game" && part != "open") {
-        const double empty = firstFrameOf("empty");
-        report(QString("First frame (an empty window takes %1 ms)").arg(qRound(empty)), firstFrameOf("game"),
-               2 * qRound(empty), "ms");
+    if (part == "qml") {
+        showPlainQml(meter);
+        return 0;
     }
+    if (part != "game" && part != "open") reportFirstFrames();
 
     const Application game({.seed = 1});
     if (part == "game") {
