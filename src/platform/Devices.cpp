@@ -64,6 +64,7 @@ void provideDesktopDevices() {
     provideSharedDevices();
     service<Artwork>().keepRenderingsIn(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
                                         "/renderings");
+    service<Stage>().afterFirstFrame([] { service<Artwork>().pruneKeptRenderings(); });
 }
 
 void provideHeadlessDevices(Language deviceLanguage) {

@@ -1,5 +1,6 @@
 // Measures the real game, in real time, on the software renderer at 540 x 960, and prints each figure beside its
-// budget.
+// budget. `solvira-bench loads` lists the first and a later load of every scene; `solvira-bench open NAME...` only
+// opens those scenes, for a profiler.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -7,9 +8,13 @@
 #include <QtTest/qtest_gui.h>
 #include <QDirIterator>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <array>
 #include <cstdio>
+#include <map>
 #include <numeric>
 
 #include "Memory.h"
@@ -65,6 +70,27 @@ void announceFirstFrame(Meter& meter) {
     meter.runUntilDrawn();
     std::puts("drawn");
     std::fflush(stdout);
+}
+
+/// The toolkit's own part of the first frame: a window with an engine that imports what the game's menu imports, and
+/// shows one line of text.
+void showPlainQml(Meter& meter) {
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQuick\nimport QtQuick.Layouts\nimport QtQuick.Templates as T\n"
+        "Window { visible: true; width: 540; height: 960; ColumnLayout { Text { text: 'Solvira' } } }",
+        {});
+    const std::unique_ptr<QObject> window(component.create());
+    if (!window) std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    announceFirstFrame(meter);
+}
+
+void reportFirstFrames() {
+    const double empty = firstFrameOf("empty");
+    report(QString("First frame (an empty window takes %1 ms)").arg(qRound(empty)), firstFrameOf("game"),
+           2 * qRound(empty), "ms");
+    std::printf("%-58s %8.2f ms\n", "First frame of a plain window of QML with the same imports", firstFrameOf("qml"));
 }
 
 /// Milliseconds until the scene has been drawn.
@@ -214,6 +240,32 @@ void printToolkitFloor() {
     std::fflush(stdout);
 }
 
+/// Every scene's first load and a later one, slowest first: the figures behind the budget of scene loads.
+void listLoads(Meter& meter) {
+    const QStringList names = sceneNames();
+    std::map<QString, std::array<double, 2>> loads;
+    for (const int visit : {0, 1}) {
+        for (const QString& name : names) {
+            loads[name][visit] = open(meter, name);
+            Meter::run(0.1);
+        }
+    }
+    std::vector<std::pair<std::array<double, 2>, QString>> slowest;
+    for (const auto& [name, times] : loads) slowest.emplace_back(times, name);
+    std::ranges::sort(slowest, std::greater());
+    std::puts("Scene                          first ms   later ms");
+    for (const auto& [times, name] : slowest)
+        std::printf("%-28s %10.1f %10.1f\n", qPrintable(name), times[0], times[1]);
+    std::fflush(stdout);
+}
+
+/// The scenes named, one after the other, three times over: a profiler can follow the loads alone through `open`.
+void openEach(Meter& meter, const QStringList& names) {
+    for (int visit = 0; visit < 3; ++visit) {
+        for (const QString& name : names) std::printf("%-28s %6.1f ms\n", qPrintable(name), open(meter, name));
+    }
+}
+
 /// Taps a control of the game itself, or else the middle of the field.
 void tapAbout() {
     static const QStringList kLeaving = {"pauseButton", "helpButton", "backButton", "levelsButton", "shareButton"};
@@ -320,15 +372,23 @@ int main(int argc, char** argv) {
         announceFirstFrame(meter);
         return 0;
     }
-    if (part != "game" && part != "memory") {
-        const double empty = firstFrameOf("empty");
-        report(QString("First frame (an empty window takes %1 ms)").arg(qRound(empty)), firstFrameOf("game"),
-               2 * qRound(empty), "ms");
+    if (part == "qml") {
+        showPlainQml(meter);
+        return 0;
     }
+    if (part != "game" && part != "open" && part != "memory") reportFirstFrames();
 
     const Application game({.seed = 1});
     if (part == "game") {
         announceFirstFrame(meter);
+        return 0;
+    }
+    if (part == "loads") {
+        listLoads(meter);
+        return 0;
+    }
+    if (part == "open") {
+        openEach(meter, Meter::arguments().mid(2));
         return 0;
     }
     measureMenu(meter);

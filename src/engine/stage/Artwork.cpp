@@ -112,8 +112,11 @@ Artwork::Artwork() : images_(kCacheBytes) {}
 void Artwork::keepRenderingsIn(const QString& folder) {
     if (!QDir().mkpath(folder)) return logInfo("Renderings are not kept: " + folder + " cannot be made");
     keptFolder_ = folder;
-    // Off the main thread: listing a full folder takes milliseconds that the first screen would wait for.
-    QThreadPool::globalInstance()->start([folder] { prune(folder); });
+}
+
+void Artwork::pruneKeptRenderings() const {
+    // Listing a full folder takes milliseconds, which the first screen would wait for on one processor.
+    if (!keptFolder_.isEmpty()) QThreadPool::globalInstance()->start([folder = keptFolder_] { prune(folder); });
 }
 
 void Artwork::dropUnshown() {

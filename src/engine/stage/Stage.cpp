@@ -44,6 +44,11 @@ std::unique_ptr<QQuickItem> Stage::create(const QString& file, const QVariantMap
     return std::unique_ptr<QQuickItem>(static_cast<QQuickItem*>(made.release()));
 }
 
+void Stage::afterFirstFrame(const std::function<void()>& work) {
+    if (shown_) return work();
+    connect(this, &Stage::shown, this, work, Qt::SingleShotConnection);
+}
+
 void Stage::showScene(QQuickItem& scene) {
     place(scene, 0);
     scene.setFocus(true);

@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
 
     /// Whether the window has put a first frame on the screen, which work that can wait leaves to go first.
     bool hasBeenShown() const { return shown_; }
+    /// Does the work once the first frame is on the screen, or at once if it is.
+    void afterFirstFrame(const std::function<void()>& work);
 
     Q_SIGNAL void canvasResized();
     Q_SIGNAL void shown();

@@ -31,12 +31,12 @@ public:
 
     Event<> languageChanged;
 
-private:
     struct Texts {
         QString portuguese;
         QString english;
     };
 
+private:
     QHash<QString, Texts> texts_;
     Language language_ = Language::Portuguese;
 };

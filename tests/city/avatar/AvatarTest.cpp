@@ -51,6 +51,13 @@ TEST_F(AvatarTest, EveryItemOfTheWardrobeShows) {
     }
 }
 
+TEST_F(AvatarTest, ADrawingRecordedInOneHairColourIsNotReusedForAnother) {
+    const Look first{.numColor = 4};
+    const QImage firstPicture = picture(first, FigureView::Front);
+    EXPECT_NE(picture(Look{.numColor = 0}, FigureView::Front), firstPicture);
+    EXPECT_EQ(picture(first, FigureView::Front), firstPicture);
+}
+
 TEST_F(AvatarTest, PresetsLeaveThePlayersToneAlone) {
     preferences().setText("tomPele", "escuro");
     preferences().setText("gameID", "Mercado");

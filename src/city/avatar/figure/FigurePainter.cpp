@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
+#include "engine/App.h"
+
 namespace solvira {
 namespace {
 
@@ -51,6 +53,17 @@ QHash<QString, QPicture> recordLayers(const QString& svg) {
     return layers;
 }
 
+/// Drawings recorded in their tints, by file and tints: every scene with a figure would otherwise read and record the
+/// same ones again. Kept few, as an outfit being tried on makes new ones.
+constexpr qsizetype kRecordedDrawingsKept = 32;
+Static<QHash<QString, QHash<QString, QPicture>>> recordedDrawings;
+
+QString recordingKey(const QString& file, const QHash<QString, QColor>& tints) {
+    QString key = file;
+    for (const auto& [standIn, tint] : tints.asKeyValueRange()) key += u' ' + standIn + tint.name(QColor::HexArgb);
+    return key;
+}
+
 QString prefixOf(FigureView view) {
     if (view == FigureView::Front) return {};
     return view == FigureView::Side ? "side-" : "back-";
@@ -60,12 +73,18 @@ QString prefixOf(FigureView view) {
 
 FigurePainter::FigurePainter(const Outfit& outfit, const QString& artFolder) {
     const QHash<QString, QColor> tints = tintsOf(outfit);
+    QHash<QString, Drawing>& recorded = *recordedDrawings;
     for (const QString& name : outfit.drawings) {
         QFile file(artFolder + '/' + name + ".svg");
-        if (file.open(QIODevice::ReadOnly))
-            drawings_.push_back(recordLayers(tinted(QString::fromUtf8(file.readAll()), tints)));
-        else
+        const QString key = recordingKey(file.fileName(), tints);
+        if (const auto kept = recorded.constFind(key); kept != recorded.cend()) {
+            drawings_.push_back(*kept);
+        } else if (file.open(QIODevice::ReadOnly)) {
+            if (recorded.size() >= kRecordedDrawingsKept) recorded.clear();
+            drawings_.push_back(recorded[key] = recordLayers(tinted(QString::fromUtf8(file.readAll()), tints)));
+        } else {
             qWarning() << "Cannot read the avatar drawing" << file.fileName();
+        }
     }
 }
 
