@@ -5,8 +5,8 @@
 #include <QHash>
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace solvira {

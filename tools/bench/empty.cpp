@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
                                              << R"(<circle cx="5" cy="5" r="4" fill="#3a7"/></svg>)";
         engine = std::make_unique<QQmlEngine>();
         QQmlComponent component(engine.get());
-        component.setData(withImports(QUrl::fromLocalFile(picture).toString()), QUrl::fromLocalFile(folder.filePath("Window.qml")));
+        component.setData(withImports(QUrl::fromLocalFile(picture).toString()),
+                          QUrl::fromLocalFile(folder.filePath("Window.qml")));
         if (component.isReady()) content.reset(component.create());
         auto* item = qobject_cast<QQuickItem*>(content.get());
         if (!item) {
