@@ -71,6 +71,12 @@ void announceFirstFrame(Meter& meter) {
     std::fflush(stdout);
 }
 
+/// The first frame in which the first scene stands, under its curtain.
+void announceFirstScene(Meter& meter) {
+    while (scenes().activeName().isEmpty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    announceFirstFrame(meter);
+}
+
 /// The toolkit's own part of the first frame: a window with an engine that imports what the game's menu imports, and
 /// shows one line of text.
 void showPlainQml(Meter& meter) {
@@ -90,6 +96,7 @@ void reportFirstFrames() {
     report(QString("First frame (an empty window takes %1 ms)").arg(qRound(empty)), firstFrameOf("game"),
            2 * qRound(empty), "ms");
     std::printf("%-58s %8.2f ms\n", "First frame of a plain window of QML with the same imports", firstFrameOf("qml"));
+    std::printf("%-58s %8.2f ms\n", "First frame of the menu, under its curtain", firstFrameOf("menu"));
 }
 
 /// Milliseconds until the scene has been drawn.
@@ -355,11 +362,15 @@ int main(int argc, char** argv) {
         showPlainQml(meter);
         return 0;
     }
-    if (part != "game" && part != "open" && part != "memory") reportFirstFrames();
+    if (part != "game" && part != "menu" && part != "open" && part != "memory") reportFirstFrames();
 
     const Application game({.seed = 1});
     if (part == "game") {
         announceFirstFrame(meter);
+        return 0;
+    }
+    if (part == "menu") {
+        announceFirstScene(meter);
         return 0;
     }
     if (part == "loads") {
