@@ -363,6 +363,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (part != "game" && part != "menu" && part != "open" && part != "memory") reportFirstFrames();
+    if (part == "start") return 0;
 
     const Application game({.seed = 1});
     if (part == "game") {
