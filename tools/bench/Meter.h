@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <map>
 #include <vector>
 
 namespace solvira {
@@ -21,6 +22,8 @@ public:
     /// The times that any thread of the process has been put to sleep or pushed off the processor, which is how often
     /// it woke.
     static double wakeUps();
+    /// The same, for each thread by its name.
+    static std::map<QString, double> wakeUpsByThread();
     static double millisecondsOf(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
 
     bool notify(QObject* receiver, QEvent* event) override;

@@ -6,6 +6,9 @@
 #include <QtTest/qtest_gui.h>
 #include <QDirIterator>
 #include <QProcess>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -35,6 +38,8 @@ constexpr double kStillSeconds = 10;
 constexpr double kSettleSeconds = 2;
 constexpr double kWatchSeconds = 1;
 constexpr int kTapsPerGame = 12;
+/// Screens that a player often leaves alone for a while: the hub, a game's page, a selector, the house, an exercise.
+const QStringList kStillScreens = {"Home", "DescricaoOrigami", "Seleciona_Origami", "Casa", "Pescoco", "Respiracao"};
 
 void report(const QString& what, double value, double budget, const char* unit) {
     std::printf("%-58s %8.2f %-4s (budget %g)%s\n", qPrintable(what), value, unit, budget,
@@ -94,16 +99,56 @@ Stillness watch(Meter& meter, double seconds) {
             .stepsPerSecond = static_cast<double>(service<Time>().frame() - steps) / seconds};
 }
 
+/// The running QML timers and animations, and what needs frames of the world: what keeps a screen awake.
+QStringList awakeners() {
+    QStringList found = world().needingFrames();
+    QSet<const QObject*> seen;
+    const std::function<void(const QObject*)> visit = [&](const QObject* object) {
+        if (seen.contains(object)) return;
+        seen.insert(object);
+        const bool isTimer = object->inherits("QQmlTimer");
+        if ((isTimer || object->inherits("QQuickAbstractAnimation")) && object->property("running").toBool() &&
+            !object->property("paused").toBool()) {
+            const QQmlContext* context = qmlContext(object);
+            const QString file = context ? context->baseUrl().fileName() : QString();
+            found << (isTimer ? QString("a timer of %1 ms in %2").arg(object->property("interval").toInt()).arg(file)
+                              : QString("%1 in %2").arg(object->metaObject()->className(), file));
+        }
+        for (const QObject* child : object->children()) visit(child);
+        if (const auto* item = qobject_cast<const QQuickItem*>(object)) {
+            for (const QQuickItem* child : item->childItems()) visit(child);
+        }
+    };
+    visit(service<Stage>().window().contentItem());
+    found.removeDuplicates();
+    return found;
+}
+
+/// The threads that woke more than once a second, with how often.
+QString restlessThreads(const std::map<QString, double>& before, double seconds) {
+    QStringList restless;
+    for (const auto& [thread, count] : Meter::wakeUpsByThread()) {
+        const double perSecond = (count - (before.contains(thread) ? before.at(thread) : 0)) / seconds;
+        if (perSecond > 1) restless << QString("%1 %2/s").arg(thread).arg(perSecond, 0, 'f', 1);
+    }
+    return restless.join(", ");
+}
+
 void measureMenu(Meter& meter) {
     playerSave().onboarding.politica = playerSave().onboarding.jaFezOnboarding = true;
     open(meter, "MainMenu");
     Meter::run(3);
     report("Resident at the menu", Meter::residentMiB(), 60, "MiB");
+    const std::map<QString, double> threads = Meter::wakeUpsByThread();
     const Stillness still = watch(meter, kStillSeconds);
     report("Processor at the menu, left alone", still.processorShare, 0.05, "%");
     report("Wake-ups a second at the menu", still.wakeUpsPerSecond, 1, "");
     report("Frames drawn a second at the menu", still.framesDrawnPerSecond, 0, "");
     report("Frames of the world a second at the menu", still.stepsPerSecond, 1, "");
+    if (still.wakeUpsPerSecond > 1)
+        std::printf("Threads that woke: %s\n", qPrintable(restlessThreads(threads, kStillSeconds)));
+    if (const QStringList awake = awakeners(); !awake.isEmpty())
+        std::printf("The menu is kept awake by %s\n", qPrintable(awake.join(", ")));
 }
 
 /// The QML files that Qt has compiled in this process since `since`: it writes each to its disk cache.
@@ -117,6 +162,28 @@ int compiledSince(const QDateTime& since) {
     return compiled;
 }
 
+/// A few screens that a player leaves alone, each watched for as long as the menu.
+void measureStillScreens(Meter& meter, const QStringList& names) {
+    for (const QString& name : names) {
+        open(meter, name);
+        Meter::run(kSettleSeconds);
+        if (scenes().activeName() != name) {
+            std::printf("%s left for %s while it settled\n", qPrintable(name), qPrintable(scenes().activeName()));
+            continue;
+        }
+        const std::map<QString, double> threads = Meter::wakeUpsByThread();
+        const Stillness still = watch(meter, kStillSeconds);
+        std::printf("%-20s %5.2f %% of a processor, %4.1f wake-ups/s, %4.1f frames drawn/s, %4.1f world frames/s\n",
+                    qPrintable(name), still.processorShare, still.wakeUpsPerSecond, still.framesDrawnPerSecond,
+                    still.stepsPerSecond);
+        if (still.wakeUpsPerSecond > 1)
+            std::printf("%22s%s\n", "", qPrintable(restlessThreads(threads, kStillSeconds)));
+        if (const QStringList awake = awakeners(); !awake.isEmpty())
+            std::printf("%22skept awake by %s\n", "", qPrintable(awake.join(", ")));
+    }
+    std::fflush(stdout);
+}
+
 /// Each scene, once it has settled: those that go on drawing have an animation of their own.
 void measureStillScenes(Meter& meter, const QStringList& names) {
     for (const QString& name : names) {
@@ -127,6 +194,7 @@ void measureStillScenes(Meter& meter, const QStringList& names) {
         if (still.framesDrawnPerSecond == 0 && still.stepsPerSecond <= 1) continue;
         std::printf("%-28s draws %3.0f frames a second, steps the world %3.0f times, %5.1f %% of a processor\n",
                     qPrintable(name), still.framesDrawnPerSecond, still.stepsPerSecond, still.processorShare);
+        std::printf("%30skept awake by %s\n", "", qPrintable(awakeners().join(", ")));
     }
     std::fflush(stdout);
 }
@@ -268,7 +336,7 @@ int main(int argc, char** argv) {
         announceFirstFrame(meter);
         return 0;
     }
-    if (part != "game") {
+    if (part != "game" && part != "resting") {
         const double empty = firstFrameOf("empty");
         report(QString("First frame (an empty window takes %1 ms)").arg(qRound(empty)), firstFrameOf("game"),
                2 * qRound(empty), "ms");
@@ -280,8 +348,16 @@ int main(int argc, char** argv) {
         return 0;
     }
     measureMenu(meter);
+    if (part == "resting") {
+        // Only what a screen costs while it is left alone: these screens, or a few and then every scene.
+        const QStringList chosen = Meter::arguments().mid(2);
+        measureStillScreens(meter, chosen.isEmpty() ? kStillScreens : chosen);
+        if (chosen.isEmpty()) measureStillScenes(meter, sceneNames());
+        return 0;
+    }
     measureScenes(meter);
     if (part == "still") {
+        measureStillScreens(meter, kStillScreens);
         measureStillScenes(meter, sceneNames());
         return 0;
     }
