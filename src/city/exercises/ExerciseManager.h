@@ -24,13 +24,17 @@ public:
 protected:
     using GuidedActivity::GuidedActivity;
 
+    void onStart() override;
     void onFixedUpdate() override;
+    /// While the time bar runs down. The exercise's own length is read off the clock.
+    bool needsFrames() const override { return tempo >= 0; }
     virtual void onExerciseStarted() {}
     /// Reports and pays, once.
     void finishExercise();
 
 private:
-    double tempoExercicio = 0;
+    /// The game time at which the scene's steps began.
+    double startedAt_ = 0;
 };
 
 }  // namespace solvira

@@ -9,6 +9,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/stage/Scenes.h"
 #include "platform/Preferences.h"
@@ -148,12 +149,20 @@ void DesafioDiarioManager::sendEvent(const QString& name, DataDictionary paramet
 
 void DesafioDiarioManager::onEnable() {
     listen(scenes().activeSceneChanged, [this](const QString&, const QString& scene) {
-        if (scene.contains("Descricao")) contarTempo = true;
+        if (!scene.contains("Descricao") || contarTempo) return;
+        contarTempo = true;
+        countedUntil_ = service<Time>().now();
     });
 }
 
-void DesafioDiarioManager::onUpdate(double delta) {
-    if (contarTempo) currentChallengeTime += delta;
+void DesafioDiarioManager::onUpdate(double) {
+    countTime();
+}
+
+void DesafioDiarioManager::countTime() {
+    const double now = service<Time>().now();
+    if (contarTempo) currentChallengeTime += now - countedUntil_;
+    countedUntil_ = now;
 }
 
 void DesafioDiarioManager::onFocusChanged(bool hasFocus) {

@@ -90,8 +90,8 @@ public:
 protected:
     void onEnable() override;
     void onUpdate(double delta) override;
-    /// It adds up the time of a challenge.
-    bool needsFrames() const override { return contarTempo; }
+    /// It reads the time of a challenge off the clock, which goes on while the frame loop rests.
+    bool needsFrames() const override { return false; }
     void onFocusChanged(bool hasFocus) override;
     void onQuit() override;
     void onDestroy() override;
@@ -103,6 +103,8 @@ private:
     void PegaDiasPassados();
     void stampLastPlayed();
     void sendEvent(const QString& name, DataDictionary parameters) const;
+    /// Adds the game time since the last count to the challenge's, while it counts.
+    void countTime();
 
     int slotId = 0;
     bool isOnBoarding = false;
@@ -111,6 +113,7 @@ private:
     double currentChallengeTime = 0;
     double AllChallengesTime = 0;
     bool contarTempo = false;
+    double countedUntil_ = 0;
     /// The game whose unfinished challenge keeps its rounds over returns to the hub; empty when none.
     QString keptChallenge_;
 };

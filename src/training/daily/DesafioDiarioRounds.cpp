@@ -136,6 +136,7 @@ void DesafioDiarioManager::completeChallenge(int slot) {
     row.active = false;
     row.training = false;
     mostrarDesafioDiario = true;
+    countTime();
     sendEvent("challenge_complete",
               {{"challenge", QString::number(row.id)}, {"time", truncateToInt(currentChallengeTime)}});
     AllChallengesTime += std::exchange(currentChallengeTime, 0);
