@@ -33,7 +33,7 @@ double Meter::processorSeconds() {
 
 double Meter::wakeUps() {
     double switches = 0;
-    for (const auto& [thread, count] : wakeUpsByThread()) switches += count;
+    for (const auto& [thread, count] : wakeUpsByThread()) switches += thread == kWatcher ? 0 : count;
     return switches;
 }
 
@@ -60,6 +60,7 @@ bool Meter::notify(QObject* receiver, QEvent* event) {
     timer.start();
     const bool handled = QGuiApplication::notify(receiver, event);
     frames.push_back(millisecondsOf(timer));
+    ++drawn;
     return handled;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <atomic>
 #include <map>
 #include <vector>
 
@@ -30,6 +31,10 @@ public:
 
     /// Milliseconds, one for each frame drawn.
     std::vector<double> frames;
+    /// The frames drawn, for a thread that watches.
+    std::atomic<qint64> drawn{0};
+    /// The name of the thread that watches: its own wake-ups are not counted.
+    static constexpr const char* kWatcher = "meter";
 };
 
 /// The value that this share of the samples does not exceed.

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QtTest/qtest_gui.h>
+#include <pthread.h>
 #include <QDirIterator>
 #include <QProcess>
 #include <QQmlContext>
@@ -11,8 +12,10 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
 #include <cstdio>
 #include <numeric>
+#include <thread>
 
 #include "Meter.h"
 #include "core/save/FileEncryption.h"
@@ -87,16 +90,30 @@ struct Stillness {
     double stepsPerSecond;
 };
 
+/// Watched from a thread of its own: a timer of the game's thread would end the frame loop's rest, and it would then
+/// run for a while. It starts once the frame loop has had time to rest again after whatever came before.
 Stillness watch(Meter& meter, double seconds) {
-    const double processor = Meter::processorSeconds();
-    const double wakeUps = Meter::wakeUps();
-    const size_t drawn = meter.frames.size();
-    const qint64 steps = service<Time>().frame();
-    Meter::run(seconds);
-    return {.processorShare = (Meter::processorSeconds() - processor) / seconds * 100,
-            .wakeUpsPerSecond = (Meter::wakeUps() - wakeUps) / seconds,
-            .framesDrawnPerSecond = static_cast<double>(meter.frames.size() - drawn) / seconds,
-            .stepsPerSecond = static_cast<double>(service<Time>().frame() - steps) / seconds};
+    std::atomic<qint64> steps = 0;
+    const Subscription counting = world().frameStarted.subscribe([&] { ++steps; });
+    Stillness still{};
+    QEventLoop loop;
+    std::thread watcher([&] {
+        pthread_setname_np(pthread_self(), Meter::kWatcher);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const double processor = Meter::processorSeconds();
+        const double wakeUps = Meter::wakeUps();
+        const qint64 drawn = meter.drawn;
+        const qint64 stepped = steps;
+        std::this_thread::sleep_for(std::chrono::milliseconds(qRound(seconds * 1000)));
+        still = {.processorShare = (Meter::processorSeconds() - processor) / seconds * 100,
+                 .wakeUpsPerSecond = (Meter::wakeUps() - wakeUps) / seconds,
+                 .framesDrawnPerSecond = static_cast<double>(meter.drawn - drawn) / seconds,
+                 .stepsPerSecond = static_cast<double>(steps - stepped) / seconds};
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    watcher.join();
+    return still;
 }
 
 /// The running QML timers and animations, and what needs frames of the world: what keeps a screen awake.
@@ -128,6 +145,7 @@ QStringList awakeners() {
 QString restlessThreads(const std::map<QString, double>& before, double seconds) {
     QStringList restless;
     for (const auto& [thread, count] : Meter::wakeUpsByThread()) {
+        if (thread == Meter::kWatcher) continue;
         const double perSecond = (count - (before.contains(thread) ? before.at(thread) : 0)) / seconds;
         if (perSecond > 1) restless << QString("%1 %2/s").arg(thread).arg(perSecond, 0, 'f', 1);
     }

@@ -21,7 +21,7 @@ void ExerciseManager::AtivaTempo(bool state) {
 
 void ExerciseManager::onStart() {
     GuidedActivity::onStart();
-    startedAt_ = service<Time>().now();
+    tempoExercicio.start();
 }
 
 void ExerciseManager::onFixedUpdate() {
@@ -30,8 +30,8 @@ void ExerciseManager::onFixedUpdate() {
 
 void ExerciseManager::finishExercise() {
     if (!underWay) return;
-    const double duration = service<Time>().now() - startedAt_;
-    EventsHandler::instance().newEvent(completionEvent(), {{"duration", storedReal(static_cast<float>(duration))}});
+    EventsHandler::instance().newEvent(completionEvent(),
+                                       {{"duration", storedReal(static_cast<float>(tempoExercicio.seconds()))}});
     flowchart->stopAllBlocks();
     showResult();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/exercises/GuidedActivity.h"
+#include "engine/Stopwatch.h"
 #include "engine/flowchart/Flowchart.h"
 
 namespace solvira {
@@ -33,8 +34,7 @@ protected:
     void finishExercise();
 
 private:
-    /// The game time at which the scene's steps began.
-    double startedAt_ = 0;
+    Stopwatch tempoExercicio;
 };
 
 }  // namespace solvira

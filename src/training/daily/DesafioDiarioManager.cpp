@@ -9,7 +9,6 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/stage/Scenes.h"
 #include "platform/Preferences.h"
@@ -149,20 +148,8 @@ void DesafioDiarioManager::sendEvent(const QString& name, DataDictionary paramet
 
 void DesafioDiarioManager::onEnable() {
     listen(scenes().activeSceneChanged, [this](const QString&, const QString& scene) {
-        if (!scene.contains("Descricao") || contarTempo) return;
-        contarTempo = true;
-        countedUntil_ = service<Time>().now();
+        if (scene.contains("Descricao")) currentChallengeTime.start();
     });
-}
-
-void DesafioDiarioManager::onUpdate(double) {
-    countTime();
-}
-
-void DesafioDiarioManager::countTime() {
-    const double now = service<Time>().now();
-    if (contarTempo) currentChallengeTime += now - countedUntil_;
-    countedUntil_ = now;
 }
 
 void DesafioDiarioManager::onFocusChanged(bool hasFocus) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Stopwatch.h"
 #include "training/daily/DaySlot.h"
 
 namespace solvira {
@@ -89,9 +90,6 @@ public:
 
 protected:
     void onEnable() override;
-    void onUpdate(double delta) override;
-    /// It reads the time of a challenge off the clock, which goes on while the frame loop rests.
-    bool needsFrames() const override { return false; }
     void onFocusChanged(bool hasFocus) override;
     void onQuit() override;
     void onDestroy() override;
@@ -103,17 +101,13 @@ private:
     void PegaDiasPassados();
     void stampLastPlayed();
     void sendEvent(const QString& name, DataDictionary parameters) const;
-    /// Adds the game time since the last count to the challenge's, while it counts.
-    void countTime();
 
     int slotId = 0;
     bool isOnBoarding = false;
     QString previous_screen;
     int diasAcesso = 0;
-    double currentChallengeTime = 0;
+    Stopwatch currentChallengeTime;
     double AllChallengesTime = 0;
-    bool contarTempo = false;
-    double countedUntil_ = 0;
     /// The game whose unfinished challenge keeps its rounds over returns to the hub; empty when none.
     QString keptChallenge_;
 };

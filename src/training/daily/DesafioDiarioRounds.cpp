@@ -136,10 +136,10 @@ void DesafioDiarioManager::completeChallenge(int slot) {
     row.active = false;
     row.training = false;
     mostrarDesafioDiario = true;
-    countTime();
     sendEvent("challenge_complete",
-              {{"challenge", QString::number(row.id)}, {"time", truncateToInt(currentChallengeTime)}});
-    AllChallengesTime += std::exchange(currentChallengeTime, 0);
+              {{"challenge", QString::number(row.id)}, {"time", truncateToInt(currentChallengeTime.seconds())}});
+    AllChallengesTime += currentChallengeTime.seconds();
+    currentChallengeTime.reset();
 
     TreinoDiarioData& record = treinoDiarioData();
     ++record.totalConcluido;
@@ -190,8 +190,8 @@ void DesafioDiarioManager::VoltouPraCidade() {
         if (!slot || !keepsRounds(*slot)) game.dificuldade = game.dificuldadeInicial;
     }
     terminouTreino = false;
-    currentChallengeTime = 0;
-    contarTempo = false;
+    currentChallengeTime.stop();
+    currentChallengeTime.reset();
     voltarTelaTreinos = false;
     changed();
 }
