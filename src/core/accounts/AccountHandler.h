@@ -48,6 +48,11 @@ public:
     Q_INVOKABLE void showMenu();
 
 protected:
+    /// Before the screen's bindings first read the account: a layout that is still being built can miss a change.
+    void classBegin() override {
+        Component::classBegin();
+        showAccount();
+    }
     void onEnable() override { showAccount(); }
     void onUpdate(double) override { showAccount(); }
     /// The account changes only by events.

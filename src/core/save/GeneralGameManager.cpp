@@ -119,6 +119,8 @@ bool GeneralGameManager::stampAndWrite(const QString& version) {
     if (!cloudLoad_.isRunning()) save.timestamp = GameData::dateToString(service<Clock>().now());
     // Counted past every copy seen, so that this one is known as later whatever the clock says.
     save.saveCount = gameData.saveCount + 1;
+    // Counted as sent when it is sent: an app that quits cannot wait for the answer. A refusal that comes in time
+    // takes it back.
     if (mayUpload()) save.syncedSaveCount = save.saveCount;
     if (!write(save)) return false;
     // Field by field: a record that is saving itself must stay where it is.
@@ -128,7 +130,7 @@ bool GeneralGameManager::stampAndWrite(const QString& version) {
     gameData.saveCount = save.saveCount;
     gameData.syncedSaveCount = save.syncedSaveCount;
     gameData.clearDirtyState();
-    upload();
+    upload(save.saveCount);
     return true;
 }
 
@@ -143,23 +145,42 @@ bool GeneralGameManager::mayUpload() const {
     return !reconciledUser_.isEmpty() && reconciledUser_ == reachableUser();
 }
 
-void GeneralGameManager::upload() {
+void GeneralGameManager::upload(int saveCount) {
     if (!mayUpload()) return;
     const std::optional<QByteArray> contents = Files::read(SaveFile::path());
     if (!contents) return;
-    lastUpload_ = service<Cloud>().files().upload(cloudPath(reconciledUser_), *contents);
-    lastUpload_->then(this, [](const Result<Done>& upload) {
-        if (upload.ok()) return logInfo("Save upload completed.");
-        if (upload.cancelled()) return logWarning("Saving task was cancelled.");
-        logError("Error while saving the game to storage. Reason: " + upload.error().message);
+    const QString userId = reconciledUser_;
+    lastUpload_ = service<Cloud>().files().upload(cloudPath(userId), *contents);
+    lastUpload_->then(this, [this, userId, saveCount](const Result<Done>& upload) {
+        if (upload.ok()) {
+            arrivedCount_ = std::max(arrivedCount_, saveCount);
+            return logInfo("Save upload completed.");
+        }
+        if (upload.cancelled()) {
+            logWarning("Saving task was cancelled.");
+        } else {
+            logError("Error while saving the game to storage. Reason: " + upload.error().message);
+        }
+        noteNotSent(userId, saveCount);
     });
+}
+
+void GeneralGameManager::noteNotSent(const QString& userId, int saveCount) {
+    // A later copy is on its way, and its own answer decides; so does another account's.
+    if (userId != reconciledUser_ || saveCount != gameData.saveCount || gameData.syncedSaveCount != saveCount) return;
+    // Otherwise a copy that another device sends later, counted no higher, would pass for this device's own.
+    gameData.syncedSaveCount = arrivedCount_;
+    std::optional<GamesWrapper> written = SaveFile::read();
+    if (!written || written->saveCount != saveCount) return;
+    written->syncedSaveCount = arrivedCount_;
+    if (!write(*written)) logWarning("Could not note on the device that the save did not reach the cloud.");
 }
 
 Task<Done> GeneralGameManager::backUpBeforeSignOut() {
     if (!mayUpload()) return Result<Done>(Done{});
     // Written afresh even when nothing changed: a copy that was never sent, such as a new account's without legacy
     // records, goes too, and the file then notes it as sent.
-    if (!stampAndWrite(appVersion())) upload();
+    if (!stampAndWrite(appVersion())) upload(gameData.saveCount);
     return lastUpload_.value_or(Result<Done>(Done{}));
 }
 
@@ -180,6 +201,7 @@ bool GeneralGameManager::hasUnsavedChanges() const {
 void GeneralGameManager::use(const GamesWrapper& save) {
     gameData = save;
     savedJson_ = gameData.toJson();
+    arrivedCount_ = save.syncedSaveCount;
 }
 
 /// Returns whether the container now in use has never been saved before.

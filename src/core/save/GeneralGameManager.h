@@ -71,7 +71,10 @@ private:
     void takeCloudCopy(const QString& userId, GamesWrapper cloud);
     void markReconciled(const QString& userId);
     bool mayUpload() const;
-    void upload();
+    /// Sends the save file, which holds the copy counted `saveCount`.
+    void upload(int saveCount);
+    /// Takes back, on the device, the count of a copy that did not reach the cloud of `userId`.
+    void noteNotSent(const QString& userId, int saveCount);
 
     static inline Static<QPointer<GeneralGameManager>> instance_;
 
@@ -83,6 +86,8 @@ private:
     RoutineHandle loginReload_;
     RoutineHandle pendingSave_;
     std::optional<Task<Done>> lastUpload_;
+    /// The count of the last copy known to have reached the cloud, or, for one read from a file, thought to.
+    int arrivedCount_ = 0;
     bool inited_ = false;
     bool reloadingScene_ = false;
 };

@@ -93,6 +93,17 @@ TEST_F(Accounts, AnEmailSignInFromTheOptionsReloadsTheSceneOnTheRestoredSave) {
     EXPECT_TRUE(driver().showsText("Você saiu da sua conta."));
 }
 
+TEST_F(Accounts, TheAccountCardOfAPlayerWhoCameBackSignedInIsLaidOutInFull) {
+    signIn();
+    useDevice("phone", 60 * 24, "Home");
+    tapWhenReady("closeNewsButton");
+    tapWhenReady("opcoesButton");
+    driver().scrollTo("accountName");
+    driver().wait(1);
+    EXPECT_TRUE(driver().canTap("emailLoginBtn"));
+    checkScreen();
+}
+
 TEST_F(Accounts, ASignInDeepInTheOptionsIsConfirmedInView) {
     signIn();
     cloud().auth().signOut();

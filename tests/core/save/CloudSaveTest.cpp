@@ -67,6 +67,20 @@ TEST_F(CloudSave, TwoDevicesRestoreEachOther) {
     EXPECT_EQ(coins(), 15);
 }
 
+TEST_F(CloudSave, AnUploadThatFailedDoesNotCountAsSentWhenAnotherDeviceSendsOneLater) {
+    cloud().faults().failing[CloudRequest::FileWrite] = CloudError::Code::Unavailable;
+    earn(5);
+    EXPECT_EQ(coinsInCloud(), 10);
+
+    useDevice("tablet");
+    signIn();
+    earn(20);
+    EXPECT_EQ(coinsInCloud(), 30);
+
+    useDevice("phone");
+    EXPECT_EQ(coins(), 30) << "the phone's copy never reached the cloud, which has the tablet's later one";
+}
+
 TEST_F(CloudSave, OfflineProgressOutlivesAnOlderCloudCopy) {
     options.prepare = [] { service<Reachability>().setOnline(false); };
     useDevice("phone");
