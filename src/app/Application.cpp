@@ -14,6 +14,8 @@ namespace solvira {
 namespace {
 
 constexpr int kLargeBufferBytes = 128 * 1024;
+/// The main thread's and one for all others: a thread pool of idle workers would keep an arena each.
+constexpr int kHeapArenas = 2;
 
 /// Pictures are large and short-lived. By default glibc raises its threshold for mapping a buffer of its own after each
 /// large one is freed, until the pictures of every scene visited stay in the heap for good; a fixed threshold gives
@@ -21,6 +23,7 @@ constexpr int kLargeBufferBytes = 128 * 1024;
 void returnLargeBuffersToTheSystem() {
     mallopt(M_MMAP_THRESHOLD, kLargeBufferBytes);
     mallopt(M_TRIM_THRESHOLD, kLargeBufferBytes);
+    mallopt(M_ARENA_MAX, kHeapArenas);
 }
 
 void provideEngine(const LaunchOptions& options) {
@@ -45,6 +48,7 @@ Application::Application(const LaunchOptions& options) : loop_(options.restClock
     }
 
     connectFeatures();
+    leftovers_.emplace();
     if (hasFirstScene) scenes().load(options.firstScene);
     scenes().swapIfDue();
     window.show();

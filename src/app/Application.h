@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/LeftoverMemory.h"
 #include "engine/App.h"
 #include "engine/FrameLoop.h"
 #include "engine/text/Phrases.h"
@@ -46,6 +47,7 @@ public:
 private:
     App app_;
     FrameLoop loop_;
+    std::optional<LeftoverMemory> leftovers_;
 };
 
 }  // namespace solvira

@@ -82,5 +82,14 @@ TEST_F(KeptRenderings, SmallPicturesAreNotKept) {
     EXPECT_TRUE(keptFiles().isEmpty());
 }
 
+TEST_F(KeptRenderings, OnlyThoseStillShownStayInMemory) {
+    Artwork artwork;
+    const QImage shown = artwork.render({.source = svg, .size = kSize});
+    artwork.render({.source = svg, .size = kSize / 2});
+    artwork.dropUnshown();
+    EXPECT_EQ(artwork.keptBytes(), shown.sizeInBytes());
+    EXPECT_EQ(artwork.render({.source = svg, .size = kSize / 2}).pixelColor(150, 50), QColor("#ff0000"));
+}
+
 }  // namespace
 }  // namespace solvira

@@ -1,4 +1,5 @@
 #include "engine/Table.h"
+#include "engine/stage/Artwork.h"
 #include "engine/stage/Picture.h"
 #include "engine/stage/Scenes.h"
 #include "support/AppTest.h"
@@ -41,6 +42,17 @@ TEST_F(Canvas, APictureInAHiddenParentIsDrawnWhenItShows) {
     EXPECT_EQ(driver().screenshot().pixelColor(349, 25), QColor("white"));
     scenes().activeItem()->findChild<QQuickItem*>("drawer")->setVisible(true);
     EXPECT_EQ(driver().screenshot().pixelColor(349, 25), QColor("#00ff00"));
+}
+
+TEST_F(Canvas, TheRenderingsOfASceneGoOnceTheNextSceneIsDrawn) {
+    driver().screenshot();
+    EXPECT_GT(service<Artwork>().keptBytes(), 0);
+
+    scenes().add("Empty", "Engine/Scene.qml");
+    driver().loadScene("Empty");
+    driver().screenshot();
+    driver().wait(0.1);
+    EXPECT_EQ(service<Artwork>().keptBytes(), 0);
 }
 
 TEST_F(Canvas, MissingContentIsReported) {

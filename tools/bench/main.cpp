@@ -17,12 +17,15 @@
 #include <numeric>
 #include <thread>
 
+#include "Memory.h"
 #include "Meter.h"
 #include "core/save/FileEncryption.h"
 #include "core/save/GeneralGameManager.h"
 #include "engine/Clock.h"
 #include "engine/Random.h"
 #include "engine/World.h"
+#include "engine/stage/Artwork.h"
+#include "engine/stage/Picture.h"
 #include "engine/stage/Scenes.h"
 #include "engine/stage/Stage.h"
 #include "platform/Preferences.h"
@@ -245,7 +248,35 @@ void measureScenes(Meter& meter) {
     const double before = Meter::residentMiB();
     for (int change = kSceneChanges; change > 0; --change)
         open(meter, names[names.size() - 1 - (change - 1) % names.size()]);
+    // Read as the figure before it was: a moment after the last scene came on.
+    Meter::run(0.1);
     report(QString("Growth over %1 scene changes").arg(kSceneChanges), Meter::residentMiB() - before, 5, "MiB");
+}
+
+/// The pictures on the screen, and the bytes of their renderings.
+std::pair<int, double> picturesShown(QQuickItem& item) {
+    std::pair<int, double> shown;
+    if (const auto* picture = qobject_cast<Picture*>(&item); picture && picture->isVisible()) {
+        const double density =
+            service<Stage>().canvas().scale() * item.window()->effectiveDevicePixelRatio() * picture->resolution;
+        const QSizeF size = picture->paintedArea().size() * density;
+        shown = {1, size.width() * size.height() * 4};
+    }
+    for (QQuickItem* child : item.childItems()) {
+        const auto [count, bytes] = picturesShown(*child);
+        shown.first += count;
+        shown.second += bytes;
+    }
+    return shown;
+}
+
+/// Where the memory is: the resident share of each mapping, and the pictures on the screen.
+void printMemoryUse(const QString& where) {
+    const auto [pictures, bytes] = picturesShown(service<Stage>().canvas());
+    printResidentByMapping(where);
+    std::printf("  %d pictures shown, %.1f MiB drawn; %.1f MiB of renderings kept\n", pictures, bytes / (1024 * 1024),
+                static_cast<double>(service<Artwork>().keptBytes()) / (1024 * 1024));
+    std::fflush(stdout);
 }
 
 /// Taps a control of the game itself, or else the middle of the field.
@@ -354,7 +385,7 @@ int main(int argc, char** argv) {
         announceFirstFrame(meter);
         return 0;
     }
-    if (part != "game" && part != "resting") {
+    if (part != "game" && part != "memory" && part != "resting") {
         const double empty = firstFrameOf("empty");
         report(QString("First frame (an empty window takes %1 ms)").arg(qRound(empty)), firstFrameOf("game"),
                2 * qRound(empty), "ms");
@@ -366,6 +397,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     measureMenu(meter);
+    if (part == "memory") printMemoryUse("At the menu");
     if (part == "resting") {
         // Only what a screen costs while it is left alone: these screens, or a few and then every scene.
         const QStringList chosen = Meter::arguments().mid(2);
@@ -374,6 +406,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     measureScenes(meter);
+    if (part == "memory") {
+        open(meter, "Respiracao");
+        Meter::run(0.1);
+        printMemoryUse("In Respiracao, after every scene");
+        return 0;
+    }
     if (part == "still") {
         measureStillScreens(meter, kStillScreens);
         measureStillScenes(meter, sceneNames());

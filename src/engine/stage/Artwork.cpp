@@ -116,6 +116,13 @@ void Artwork::keepRenderingsIn(const QString& folder) {
     QThreadPool::globalInstance()->start([folder] { prune(folder); });
 }
 
+void Artwork::dropUnshown() {
+    // A picture on the screen holds its rendering in its texture too.
+    for (const QString& key : images_.keys()) {
+        if (images_.object(key)->isDetached()) images_.remove(key);
+    }
+}
+
 QString Artwork::keptFileOf(const Request& request, const QString& key) const {
     if (keptFolder_.isEmpty() || qsizetype(request.size.width()) * request.size.height() < kKeptPixelsAtLeast)
         return {};

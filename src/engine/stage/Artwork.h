@@ -35,6 +35,12 @@ public:
     /// Null when the file is missing or the size is empty.
     QImage render(const Request& request);
 
+    /// Forgets the renderings that no picture shows.
+    void dropUnshown();
+
+    /// The bytes of the renderings held for later requests.
+    qsizetype keptBytes() const { return images_.totalCost(); }
+
 private:
     QString keptFileOf(const Request& request, const QString& key) const;
 
