@@ -49,8 +49,21 @@ Application::Application(const LaunchOptions& options) : loop_(options.restClock
 
     connectFeatures();
     leftovers_.emplace();
-    if (hasFirstScene) scenes().load(options.firstScene);
-    scenes().swapIfDue();
+    if (hasFirstScene && !options.headless) {
+        // Making the first scene takes most of the start. The window opens first, on the paper that the scene's
+        // curtain starts as, and the scene is made once that is on the screen: the player sees the same, sooner.
+        service<Stage>().coverUntilFirstScene();
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &service<Stage>(),
+            [first = options.firstScene] {
+                scenes().load(first);
+                scenes().swapIfDue();
+            },
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    } else {
+        if (hasFirstScene) scenes().load(options.firstScene);
+        scenes().swapIfDue();
+    }
     window.show();
     loop_.begin();
 }

@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
 
 #include "engine/World.h"
 
@@ -59,6 +60,11 @@ void Component::setEnabled(bool enabled) {
 
 QQuickItem* Component::item() const {
     return static_cast<QQuickItem*>(item_.data());
+}
+
+bool Component::owns(const RunningRoutine* routine) const {
+    const auto refers = [routine](const RoutineHandle& handle) { return handle.refersTo(routine); };
+    return std::ranges::any_of(routines_, refers) || std::ranges::any_of(invokes_, refers);
 }
 
 RoutineHandle Component::startRoutine(Routine routine) {

@@ -114,6 +114,7 @@ private:
     friend class World;
 
     void adopt(Component* added);
+    bool owns(const RunningRoutine* routine) const;
     void join();
     bool shouldBeActive() const;
     void refresh();

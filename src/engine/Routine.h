@@ -137,6 +137,7 @@ public:
 
     bool isRunning() const;
     void stop();
+    bool refersTo(const RunningRoutine* routine) const { return routine_.lock().get() == routine; }
 
 private:
     std::weak_ptr<RunningRoutine> routine_;

@@ -89,6 +89,36 @@ bool World::needsFrames() const {
     });
 }
 
+QStringList World::needingFrames() const {
+    QStringList found;
+    const auto nameOf = [](const QObject* object) {
+        return QString(object->metaObject()->className()).remove("solvira::");
+    };
+    const auto ownerOf = [&](const RunningRoutine* routine) {
+        const auto owner = std::ranges::find_if(
+            components_, [&](const QPointer<Component>& component) { return component && component->owns(routine); });
+        return owner == components_.end() ? QString("a routine") : "a routine of " + nameOf(*owner);
+    };
+    for (const auto& routine : routines_) {
+        if (routine->isOver()) continue;
+        const WaitEnd& end = routine->end();
+        if (end.reading == WaitEnd::None) found << ownerOf(routine.get());
+        // One that goes on again and again within a rest's second keeps the loop running as well.
+        const double left = end.reading == WaitEnd::RealTime ? end.at - time_.realNow() : end.at - time_.now();
+        if ((end.reading == WaitEnd::GameTime || end.reading == WaitEnd::RealTime) && left < 1) {
+            found << QString("%1, for %2 s").arg(ownerOf(routine.get())).arg(left, 0, 'f', 2);
+        }
+    }
+    for (const QPointer<Component>& component : components_) {
+        if (component && component->running_ && !component->finished_ &&
+            (!component->started_ || component->needsFrames())) {
+            found << nameOf(component);
+        }
+    }
+    if (*holds_ > 0) found << QString("%1 holds").arg(*holds_);
+    return found;
+}
+
 double World::secondsToNextWaitEnd() const {
     double soonest = std::numeric_limits<double>::infinity();
     for (const auto& routine : routines_) {

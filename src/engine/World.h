@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -71,6 +72,8 @@ public:
     /// Whether the frame loop must run: for a routine that waits for more than time, a scene that is waiting to come
     /// on, a component that has not started or that needs frames, or a hold.
     bool needsFrames() const;
+    /// What needs frames now, by type: for finding what keeps a still screen awake.
+    QStringList needingFrames() const;
     /// Real seconds until the first routine that waits for time alone goes on; infinity when there is none.
     double secondsToNextWaitEnd() const;
     /// Keeps the frame loop running while it lives: for services that step every frame.

@@ -1,3 +1,4 @@
+#include "engine/Time.h"
 #include "engine/flowchart/Flowchart.h"
 
 #include "engine/stage/Scenes.h"
@@ -33,6 +34,10 @@ TEST_F(Dialogue, ABlockSpeaksWaitsBranchesAndCalls) {
     EXPECT_EQ(line(), "held");
     EXPECT_FALSE(chart().waitsForTap);
 
+    // The wait needs no frames: the world rests, and the change of the condition wakes it.
+    const qint64 framesBefore = service<Time>().frame();
+    driver().wait(3);
+    EXPECT_LE(service<Time>().frame() - framesBefore, 10);
     chart().setVariable("done", true);
     driver().frame();
     EXPECT_EQ(line(), "");

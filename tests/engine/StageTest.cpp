@@ -1,7 +1,10 @@
+#include <QQmlComponent>
+
 #include "engine/Table.h"
 #include "engine/stage/Artwork.h"
 #include "engine/stage/Picture.h"
 #include "engine/stage/Scenes.h"
+#include "engine/stage/Stage.h"
 #include "support/AppTest.h"
 #include "support/driver/CommandLine.h"
 
@@ -91,6 +94,26 @@ TEST_F(Canvas, TheDriverRefusesWhatMakesNoSense) {
                              "scene Nowhere", "clock noon", "network maybe", "key Nonsense", "shot /proc/none.png"}) {
         EXPECT_FALSE(run(line)["ok"]) << line;
     }
+}
+
+class FirstFrame : public AppTest {};
+
+TEST_F(FirstFrame, TheWindowOpensOnThePaperOfTheThemeUntilTheFirstSceneStands) {
+    launch();
+    Stage& stage = service<Stage>();
+    stage.coverUntilFirstScene();
+    QQmlComponent theme(&stage.qml());
+    theme.setData("import QtQuick\nimport Solvira.Ui\nQtObject { readonly property color paper: Theme.paper }", {});
+    const std::unique_ptr<QObject> colours(theme.create());
+    ASSERT_TRUE(colours) << theme.errorString().toStdString();
+    EXPECT_EQ(driver().screenshot().pixelColor(270, 700), colours->property("paper").value<QColor>());
+    driver().wait(0.1);
+    EXPECT_FALSE(stage.hasBeenShown()) << "what waits for the first screen waits for a scene";
+
+    showTestScene("engine/Canvas.qml");
+    EXPECT_EQ(driver().screenshot().pixelColor(99, 50), QColor("#00ff00"));
+    driver().wait(0.1);
+    EXPECT_TRUE(stage.hasBeenShown());
 }
 
 TEST(Table, AnErrorNamesTheFileAndTheField) {

@@ -33,11 +33,20 @@ double Meter::processorSeconds() {
 
 double Meter::wakeUps() {
     double switches = 0;
+    for (const auto& [thread, count] : wakeUpsByThread()) switches += thread == kWatcher ? 0 : count;
+    return switches;
+}
+
+std::map<QString, double> Meter::wakeUpsByThread() {
+    std::map<QString, double> switches;
     for (const QString& thread : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        std::ifstream status(("/proc/self/task/" + thread + "/status").toStdString());
+        const std::string folder = ("/proc/self/task/" + thread).toStdString();
+        std::string name;
+        std::getline(std::ifstream(folder + "/comm"), name);
+        std::ifstream status(folder + "/status");
         for (std::string line; std::getline(status, line);) {
             if (line.find("ctxt_switches:") != std::string::npos)
-                switches += std::stod(line.substr(line.find(':') + 1));
+                switches[QString::fromStdString(name)] += std::stod(line.substr(line.find(':') + 1));
         }
     }
     return switches;
@@ -51,6 +60,7 @@ bool Meter::notify(QObject* receiver, QEvent* event) {
     timer.start();
     const bool handled = QGuiApplication::notify(receiver, event);
     frames.push_back(millisecondsOf(timer));
+    ++drawn;
     return handled;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <atomic>
+#include <map>
 #include <vector>
 
 namespace solvira {
@@ -21,12 +23,18 @@ public:
     /// The times that any thread of the process has been put to sleep or pushed off the processor, which is how often
     /// it woke.
     static double wakeUps();
+    /// The same, for each thread by its name.
+    static std::map<QString, double> wakeUpsByThread();
     static double millisecondsOf(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }
 
     bool notify(QObject* receiver, QEvent* event) override;
 
     /// Milliseconds, one for each frame drawn.
     std::vector<double> frames;
+    /// The frames drawn, for a thread that watches.
+    std::atomic<qint64> drawn{0};
+    /// The name of the thread that watches: its own wake-ups are not counted.
+    static constexpr const char* kWatcher = "meter";
 };
 
 /// The value that this share of the samples does not exceed.

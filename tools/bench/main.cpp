@@ -6,16 +6,21 @@
 #include <malloc.h>
 
 #include <QtTest/qtest_gui.h>
+#include <pthread.h>
 #include <QDirIterator>
 #include <QProcess>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <array>
 #include <cstdio>
 #include <map>
 #include <numeric>
+#include <thread>
 
 #include "Memory.h"
 #include "Meter.h"
@@ -44,6 +49,8 @@ constexpr double kStillSeconds = 10;
 constexpr double kSettleSeconds = 2;
 constexpr double kWatchSeconds = 1;
 constexpr int kTapsPerGame = 12;
+/// Screens that a player often leaves alone for a while: the hub, a game's page, a selector, the house, an exercise.
+const QStringList kStillScreens = {"Home", "DescricaoOrigami", "Seleciona_Origami", "Casa", "Pescoco", "Respiracao"};
 
 void report(const QString& what, double value, double budget, const char* unit) {
     std::printf("%-58s %8.2f %-4s (budget %g)%s\n", qPrintable(what), value, unit, budget,
@@ -72,6 +79,12 @@ void announceFirstFrame(Meter& meter) {
     std::fflush(stdout);
 }
 
+/// The first frame in which the first scene stands, under its curtain.
+void announceFirstScene(Meter& meter) {
+    while (scenes().activeName().isEmpty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    announceFirstFrame(meter);
+}
+
 /// The toolkit's own part of the first frame: a window with an engine that imports what the game's menu imports, and
 /// shows one line of text.
 void showPlainQml(Meter& meter) {
@@ -91,6 +104,7 @@ void reportFirstFrames() {
     report(QString("First frame (an empty window takes %1 ms)").arg(qRound(empty)), firstFrameOf("game"),
            2 * qRound(empty), "ms");
     std::printf("%-58s %8.2f ms\n", "First frame of a plain window of QML with the same imports", firstFrameOf("qml"));
+    std::printf("%-58s %8.2f ms\n", "First frame of the menu, under its curtain", firstFrameOf("menu"));
 }
 
 /// Milliseconds until the scene has been drawn.
@@ -112,16 +126,66 @@ struct Stillness {
     double stepsPerSecond;
 };
 
+/// Watched from a thread of its own: a timer of the game's thread would end the frame loop's rest, and it would then
+/// run for a while. It starts once the frame loop has had time to rest again after whatever came before.
 Stillness watch(Meter& meter, double seconds) {
-    const double processor = Meter::processorSeconds();
-    const double wakeUps = Meter::wakeUps();
-    const size_t drawn = meter.frames.size();
-    const qint64 steps = service<Time>().frame();
-    Meter::run(seconds);
-    return {.processorShare = (Meter::processorSeconds() - processor) / seconds * 100,
-            .wakeUpsPerSecond = (Meter::wakeUps() - wakeUps) / seconds,
-            .framesDrawnPerSecond = static_cast<double>(meter.frames.size() - drawn) / seconds,
-            .stepsPerSecond = static_cast<double>(service<Time>().frame() - steps) / seconds};
+    std::atomic<qint64> steps = 0;
+    const Subscription counting = world().frameStarted.subscribe([&] { ++steps; });
+    Stillness still{};
+    QEventLoop loop;
+    std::thread watcher([&] {
+        pthread_setname_np(pthread_self(), Meter::kWatcher);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const double processor = Meter::processorSeconds();
+        const double wakeUps = Meter::wakeUps();
+        const qint64 drawn = meter.drawn;
+        const qint64 stepped = steps;
+        std::this_thread::sleep_for(std::chrono::milliseconds(qRound(seconds * 1000)));
+        still = {.processorShare = (Meter::processorSeconds() - processor) / seconds * 100,
+                 .wakeUpsPerSecond = (Meter::wakeUps() - wakeUps) / seconds,
+                 .framesDrawnPerSecond = static_cast<double>(meter.drawn - drawn) / seconds,
+                 .stepsPerSecond = static_cast<double>(steps - stepped) / seconds};
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    watcher.join();
+    return still;
+}
+
+/// The running QML timers and animations, and what needs frames of the world: what keeps a screen awake.
+QStringList awakeners() {
+    QStringList found = world().needingFrames();
+    QSet<const QObject*> seen;
+    const std::function<void(const QObject*)> visit = [&](const QObject* object) {
+        if (seen.contains(object)) return;
+        seen.insert(object);
+        const bool isTimer = object->inherits("QQmlTimer");
+        if ((isTimer || object->inherits("QQuickAbstractAnimation")) && object->property("running").toBool() &&
+            !object->property("paused").toBool()) {
+            const QQmlContext* context = qmlContext(object);
+            const QString file = context ? context->baseUrl().fileName() : QString();
+            found << (isTimer ? QString("a timer of %1 ms in %2").arg(object->property("interval").toInt()).arg(file)
+                              : QString("%1 in %2").arg(object->metaObject()->className(), file));
+        }
+        for (const QObject* child : object->children()) visit(child);
+        if (const auto* item = qobject_cast<const QQuickItem*>(object)) {
+            for (const QQuickItem* child : item->childItems()) visit(child);
+        }
+    };
+    visit(service<Stage>().window().contentItem());
+    found.removeDuplicates();
+    return found;
+}
+
+/// The threads that woke more than once a second, with how often.
+QString restlessThreads(const std::map<QString, double>& before, double seconds) {
+    QStringList restless;
+    for (const auto& [thread, count] : Meter::wakeUpsByThread()) {
+        if (thread == Meter::kWatcher) continue;
+        const double perSecond = (count - (before.contains(thread) ? before.at(thread) : 0)) / seconds;
+        if (perSecond > 1) restless << QString("%1 %2/s").arg(thread).arg(perSecond, 0, 'f', 1);
+    }
+    return restless.join(", ");
 }
 
 void measureMenu(Meter& meter) {
@@ -129,11 +193,16 @@ void measureMenu(Meter& meter) {
     open(meter, "MainMenu");
     Meter::run(3);
     report("Resident at the menu", Meter::residentMiB(), 60, "MiB");
+    const std::map<QString, double> threads = Meter::wakeUpsByThread();
     const Stillness still = watch(meter, kStillSeconds);
     report("Processor at the menu, left alone", still.processorShare, 0.05, "%");
     report("Wake-ups a second at the menu", still.wakeUpsPerSecond, 1, "");
     report("Frames drawn a second at the menu", still.framesDrawnPerSecond, 0, "");
     report("Frames of the world a second at the menu", still.stepsPerSecond, 1, "");
+    if (still.wakeUpsPerSecond > 1)
+        std::printf("Threads that woke: %s\n", qPrintable(restlessThreads(threads, kStillSeconds)));
+    if (const QStringList awake = awakeners(); !awake.isEmpty())
+        std::printf("The menu is kept awake by %s\n", qPrintable(awake.join(", ")));
 }
 
 /// The QML files that Qt has compiled in this process since `since`: it writes each to its disk cache.
@@ -147,6 +216,28 @@ int compiledSince(const QDateTime& since) {
     return compiled;
 }
 
+/// A few screens that a player leaves alone, each watched for as long as the menu.
+void measureStillScreens(Meter& meter, const QStringList& names) {
+    for (const QString& name : names) {
+        open(meter, name);
+        Meter::run(kSettleSeconds);
+        if (scenes().activeName() != name) {
+            std::printf("%s left for %s while it settled\n", qPrintable(name), qPrintable(scenes().activeName()));
+            continue;
+        }
+        const std::map<QString, double> threads = Meter::wakeUpsByThread();
+        const Stillness still = watch(meter, kStillSeconds);
+        std::printf("%-20s %5.2f %% of a processor, %4.1f wake-ups/s, %4.1f frames drawn/s, %4.1f world frames/s\n",
+                    qPrintable(name), still.processorShare, still.wakeUpsPerSecond, still.framesDrawnPerSecond,
+                    still.stepsPerSecond);
+        if (still.wakeUpsPerSecond > 1)
+            std::printf("%22s%s\n", "", qPrintable(restlessThreads(threads, kStillSeconds)));
+        if (const QStringList awake = awakeners(); !awake.isEmpty())
+            std::printf("%22skept awake by %s\n", "", qPrintable(awake.join(", ")));
+    }
+    std::fflush(stdout);
+}
+
 /// Each scene, once it has settled: those that go on drawing have an animation of their own.
 void measureStillScenes(Meter& meter, const QStringList& names) {
     for (const QString& name : names) {
@@ -157,6 +248,7 @@ void measureStillScenes(Meter& meter, const QStringList& names) {
         if (still.framesDrawnPerSecond == 0 && still.stepsPerSecond <= 1) continue;
         std::printf("%-28s draws %3.0f frames a second, steps the world %3.0f times, %5.1f %% of a processor\n",
                     qPrintable(name), still.framesDrawnPerSecond, still.stepsPerSecond, still.processorShare);
+        std::printf("%30skept awake by %s\n", "", qPrintable(awakeners().join(", ")));
     }
     std::fflush(stdout);
 }
@@ -376,11 +468,17 @@ int main(int argc, char** argv) {
         showPlainQml(meter);
         return 0;
     }
-    if (part != "game" && part != "open" && part != "memory") reportFirstFrames();
+    if (part != "game" && part != "menu" && part != "open" && part != "memory" && part != "resting")
+        reportFirstFrames();
+    if (part == "start") return 0;
 
     const Application game({.seed = 1});
     if (part == "game") {
         announceFirstFrame(meter);
+        return 0;
+    }
+    if (part == "menu") {
+        announceFirstScene(meter);
         return 0;
     }
     if (part == "loads") {
@@ -396,6 +494,13 @@ int main(int argc, char** argv) {
         printMemoryUse("At the menu");
         printToolkitFloor();
     }
+    if (part == "resting") {
+        // Only what a screen costs while it is left alone: these screens, or a few and then every scene.
+        const QStringList chosen = Meter::arguments().mid(2);
+        measureStillScreens(meter, chosen.isEmpty() ? kStillScreens : chosen);
+        if (chosen.isEmpty()) measureStillScenes(meter, sceneNames());
+        return 0;
+    }
     measureScenes(meter);
     if (part == "memory") {
         open(meter, "Respiracao");
@@ -404,6 +509,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (part == "still") {
+        measureStillScreens(meter, kStillScreens);
         measureStillScenes(meter, sceneNames());
         return 0;
     }

@@ -19,15 +19,19 @@ void ExerciseManager::AtivaTempo(bool state) {
     timeBarShown = state;
 }
 
+void ExerciseManager::onStart() {
+    GuidedActivity::onStart();
+    tempoExercicio.start();
+}
+
 void ExerciseManager::onFixedUpdate() {
-    tempoExercicio += Time::kFixedStep;
     if (tempo >= 0) countDown();
 }
 
 void ExerciseManager::finishExercise() {
     if (!underWay) return;
     EventsHandler::instance().newEvent(completionEvent(),
-                                       {{"duration", storedReal(static_cast<float>(tempoExercicio))}});
+                                       {{"duration", storedReal(static_cast<float>(tempoExercicio.seconds()))}});
     flowchart->stopAllBlocks();
     showResult();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/exercises/GuidedActivity.h"
+#include "engine/Stopwatch.h"
 #include "engine/flowchart/Flowchart.h"
 
 namespace solvira {
@@ -24,13 +25,16 @@ public:
 protected:
     using GuidedActivity::GuidedActivity;
 
+    void onStart() override;
     void onFixedUpdate() override;
+    /// While the time bar runs down. The exercise's own length is read off the clock.
+    bool needsFrames() const override { return tempo >= 0; }
     virtual void onExerciseStarted() {}
     /// Reports and pays, once.
     void finishExercise();
 
 private:
-    double tempoExercicio = 0;
+    Stopwatch tempoExercicio;
 };
 
 }  // namespace solvira

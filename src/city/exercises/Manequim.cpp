@@ -2,8 +2,13 @@
 
 #include "engine/Log.h"
 #include "engine/Table.h"
+#include "engine/World.h"
 
 namespace solvira {
+
+void Manequim::onAwake() {
+    connect(this, &Manequim::movementChanged, this, [] { world().askForFrames(); });
+}
 
 void Manequim::onUpdate(double delta) {
     const QMap<QString, Movement>& movements = table<Movements>().byName;

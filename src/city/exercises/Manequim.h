@@ -18,7 +18,10 @@ class Manequim : public solvira::Component {
     STATE(QString, arrow)
 
 protected:
+    void onAwake() override;
     void onUpdate(double delta) override;
+    /// While a movement plays, and for the step that takes the figure to rest.
+    bool needsFrames() const override { return !movement->isEmpty() || playing_ != *movement; }
 
 private:
     void pose(const Joints& joints);

@@ -30,6 +30,7 @@ public:
 protected:
     void onEnable() override;
     void onFixedUpdate() override;
+    bool needsFrames() const override { return mediOn; }
     void onDestroy() override;
 
 private:

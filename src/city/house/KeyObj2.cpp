@@ -7,21 +7,38 @@ namespace solvira {
 
 void ControlAnim::press(double y, int screenHeight) {
     if (pause) return;
-    tempo = 0;
+    tempo.reset();
+    schedule();
     indicar(y < screenHeight / 2);
 }
 
-void ControlAnim::onUpdate(double delta) {
-    if (pause || (tempo += delta) < tempoMax) return;
-    tempo = 0;
-    escolhe(service<Random>().range(0, maximoObjs));
+void ControlAnim::onStart() {
+    if (pause) return;
+    tempo.start();
+    schedule();
+}
+
+void ControlAnim::schedule() {
+    next_.stop();
+    next_ = invokeAfter(std::max(0.0, tempoMax - tempo.seconds()), [this] {
+        tempo.reset();
+        escolhe(service<Random>().range(0, maximoObjs));
+        schedule();
+    });
 }
 
 void ControlAnim::setPaused(bool paused) {
     constexpr double kResumeDelay = 1;
     cancelInvokes();
     pause = true;
-    if (!paused) invokeAfter(kResumeDelay, [this] { pause = false; });
+    tempo.stop();
+    if (!paused) {
+        invokeAfter(kResumeDelay, [this] {
+            pause = false;
+            tempo.start();
+            schedule();
+        });
+    }
 }
 
 void KeyObj2::onEnable() {

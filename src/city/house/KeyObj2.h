@@ -2,6 +2,7 @@
 
 #include "city/house/HouseItem.h"
 #include "core/sound/SoundEvent.h"
+#include "engine/Stopwatch.h"
 
 namespace solvira {
 
@@ -21,11 +22,16 @@ public:
     Q_INVOKABLE void press(double y, int screenHeight);
 
 protected:
-    void onUpdate(double delta) override;
+    void onStart() override;
     void setPaused(bool paused) override;
 
 private:
-    double tempo = 0;
+    /// Lights up an object once `tempoMax` seconds have run since the last time, or since a tap.
+    void schedule();
+
+    /// The time run since then, which stands still during a pause.
+    Stopwatch tempo;
+    RoutineHandle next_;
 };
 
 /// An object of the room that stands for an activity, and describes it when tapped.

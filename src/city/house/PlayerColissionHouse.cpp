@@ -2,6 +2,7 @@
 
 #include "city/house/MoveKeyItem.h"
 #include "core/navigation/TransicaoFases.h"
+#include "engine/World.h"
 #include "engine/space/Collider.h"
 #include "engine/space/Physics.h"
 
@@ -10,7 +11,10 @@ namespace solvira {
 void PlayerColissionHouse::onEnable() {
     listen(MoveKeyItem::portaAberta, [this](bool open) { jogosAtivos = open; });
     // Once for each walk, so that a menu which the player has closed stays closed.
-    connect(walker, &Waypoint_2::moveChanged, this, [this] { walked_ = true; });
+    connect(walker, &Waypoint_2::moveChanged, this, [this] {
+        walked_ = true;
+        world().askForFrames();
+    });
 }
 
 void PlayerColissionHouse::onFixedUpdate() {

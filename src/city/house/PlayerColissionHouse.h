@@ -25,6 +25,8 @@ public:
 protected:
     void onEnable() override;
     void onFixedUpdate() override;
+    /// Until it has looked where a walk ended.
+    bool needsFrames() const override { return walked_; }
 
 private:
     void arriveIn(const QString& zone);

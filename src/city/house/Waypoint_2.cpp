@@ -5,6 +5,7 @@
 #include "city/house/MoveKeyItem.h"
 #include "city/house/PlayerAttributes_Display.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/space/Collider.h"
 #include "engine/space/Physics.h"
 
@@ -37,6 +38,7 @@ void Waypoint_2::pointToMove(QPointF target) {
     playerPos = position;
     futurePos = target;
     move = true;
+    world().askForFrames();
 }
 
 void Waypoint_2::onFixedUpdate() {

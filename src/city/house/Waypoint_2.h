@@ -28,6 +28,7 @@ public:
 protected:
     void onEnable() override;
     void onFixedUpdate() override;
+    bool needsFrames() const override { return move; }
 
 private:
     void pointToMove(QPointF target);

@@ -2,6 +2,8 @@
 
 #include <QLineF>
 
+#include "engine/World.h"
+
 namespace solvira {
 
 void Waypoint_Moviment::press(QPointF worldPoint) {
@@ -13,6 +15,7 @@ void Waypoint_Moviment::press(QPointF worldPoint) {
         closestWaypoint = point.toPointF();
         stop = false;
     }
+    world().askForFrames();
 }
 
 void Waypoint_Moviment::onUpdate(double delta) {

@@ -22,6 +22,7 @@ public:
 
 protected:
     void onUpdate(double delta) override;
+    bool needsFrames() const override { return !stop; }
 
 private:
     QPointF closestWaypoint;

@@ -40,6 +40,7 @@ public:
 protected:
     void onStart() override;
     void onFixedUpdate() override;
+    bool needsFrames() const override { return walking; }
 
 private:
     static constexpr int moveSpeed = 20;

@@ -18,6 +18,7 @@ Routine callAfterMoment(std::function<void()> call) {
 
 void HelpScript::onEnable() {
     listen(helpRequested, &HelpScript::toClickHelp);
+    if (_helpon) replaying_ = startRoutine(replayWhileOn());
 }
 
 void HelpScript::press() {
@@ -37,21 +38,21 @@ void HelpScript::toClickHelp() {
     _podeClicar = false;
     _helpon = !wasOn;
     somHelp(wasOn ? 1 : 0);
+    replaying_.stop();
     if (_helpon) {
         acionarHideRA();
-        _tempo = tempoMax;
         Q_EMIT replayAnimation();
+        replaying_ = startRoutine(replayWhileOn());
         afterMoment([this] { podeclicarTela(); });
     }
     helpAtivo(_helpon);
 }
 
-void HelpScript::onFixedUpdate() {
-    if (!_helpon) return;
-    _tempo -= Time::kFixedStep;
-    if (_tempo > 0) return;
-    _tempo = tempoMax;
-    Q_EMIT replayAnimation();
+Routine HelpScript::replayWhileOn() {
+    while (true) {
+        co_await seconds(tempoMax);
+        Q_EMIT replayAnimation();
+    }
 }
 
 void HelpScript::afterMoment(std::function<void()> call) {

@@ -37,14 +37,15 @@ public:
 
 protected:
     void onEnable() override;
-    void onFixedUpdate() override;
 
 private:
     void afterMoment(std::function<void()> call);
+    /// Replays the help's animation every `tempoMax` seconds while the help is up.
+    Routine replayWhileOn();
 
     RoutineHandle pending_;
+    RoutineHandle replaying_;
     bool _podeClicar = false;
-    double _tempo = 0;
 };
 
 }  // namespace solvira

@@ -1,5 +1,6 @@
 #include "engine/flowchart/Commands.h"
 
+#include "engine/World.h"
 #include "engine/flowchart/Flowchart.h"
 
 namespace solvira {
@@ -28,7 +29,10 @@ Routine WaitCommand::execute(Playing*) {
 }
 
 Routine WaitUntil::execute(Playing*) {
-    co_await until([this] { return *condition; });
+    // Only a change of the condition can end the wait, and the change wakes the frame loop: it may rest meanwhile.
+    const QMetaObject::Connection wake = connect(this, &WaitUntil::conditionChanged, [] { world().askForFrames(); });
+    co_await untilAnEvent([this] { return *condition; });
+    disconnect(wake);
 }
 
 Routine Call::execute(Playing*) {

@@ -1,11 +1,38 @@
 #include "engine/stage/Stage.h"
 
 #include <QQmlComponent>
+#include <QSGRectangleNode>
 
 #include "engine/Log.h"
 #include "engine/stage/BackHandler.h"
 
 namespace solvira {
+
+namespace {
+
+/// A sheet of the theme's paper, drawn without QML.
+class Paper : public QQuickItem {
+public:
+    Paper() { setFlag(ItemHasContents); }
+
+    /// The theme's `paper`.
+    static constexpr QRgb kColour = 0xFFF8EC;
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override {
+        auto* sheet = static_cast<QSGRectangleNode*>(old);
+        if (!sheet) sheet = window()->createRectangleNode();
+        sheet->setRect(boundingRect());
+        sheet->setColor(QColor(kColour));
+        return sheet;
+    }
+    void geometryChange(const QRectF& geometry, const QRectF& oldGeometry) override {
+        QQuickItem::geometryChange(geometry, oldGeometry);
+        update();
+    }
+};
+
+}  // namespace
 
 Stage::Stage() {
     qml_.addImportPath("qrc:/qt/qml");
@@ -16,14 +43,16 @@ Stage::Stage() {
     connect(&window_, &QWindow::widthChanged, this, &Stage::fitCanvas);
     connect(&window_, &QWindow::heightChanged, this, &Stage::fitCanvas);
     window_.resize(kCanvasWidth, kCanvasHeight);
-    connect(
+    firstFrame_ = connect(
         &window_, &QQuickWindow::frameSwapped, this,
         [this] {
+            if (!hasScene_ || shown_) return;
             shown_ = true;
+            disconnect(firstFrame_);
             shown();
         },
         // Queued, so that what waits for the first frame comes after the drawing is done, not inside it.
-        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+        Qt::QueuedConnection);
 }
 
 Stage::~Stage() {
@@ -52,6 +81,15 @@ void Stage::afterFirstFrame(const std::function<void()>& work) {
 void Stage::showScene(QQuickItem& scene) {
     place(scene, 0);
     scene.setFocus(true);
+    hasScene_ = true;
+    // The scene's own curtain takes its place.
+    cover_.reset();
+}
+
+void Stage::coverUntilFirstScene() {
+    if (hasScene_) return;
+    cover_ = std::make_unique<Paper>();
+    place(*cover_, 2);
 }
 
 QQuickItem* Stage::addOverlay(const QString& file, const QVariantMap& properties) {

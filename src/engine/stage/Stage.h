@@ -33,12 +33,16 @@ public:
     /// Puts a scene on the canvas, under the overlays, and keeps it as large as the canvas.
     void showScene(QQuickItem& scene);
 
+    /// Shows the paper that every scene's curtain starts as, until a scene is put on the canvas: the window can then
+    /// open before its first scene is made.
+    void coverUntilFirstScene();
+
     /// Adds a layer above all scenes that stays until the game ends.
     QQuickItem* addOverlay(const QString& file, const QVariantMap& properties = {});
 
-    /// Whether the window has put a first frame on the screen, which work that can wait leaves to go first.
+    /// Whether the window has put a first frame of a scene on the screen, which work that can wait leaves to go first.
     bool hasBeenShown() const { return shown_; }
-    /// Does the work once the first frame is on the screen, or at once if it is.
+    /// Does the work once the first frame of a scene is on the screen, or at once if it is.
     void afterFirstFrame(const std::function<void()>& work);
 
     Q_SIGNAL void canvasResized();
@@ -55,6 +59,9 @@ private:
     QQuickWindow window_;
     QQuickItem canvas_;
     std::vector<std::unique_ptr<QQuickItem>> overlays_;
+    std::unique_ptr<QQuickItem> cover_;
+    QMetaObject::Connection firstFrame_;
+    bool hasScene_ = false;
     bool shown_ = false;
 };
 

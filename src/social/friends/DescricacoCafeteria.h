@@ -25,6 +25,8 @@ public:
 protected:
     void onAwake() override;
     void onFixedUpdate() override;
+    /// It only looks for what events change: the network, or a sign-in.
+    bool needsFrames() const override { return false; }
 
 private:
     void SetupCafeteria();

@@ -25,6 +25,7 @@ void ArvoreClass::onEnable() {
 }
 
 void ArvoreClass::onStart() {
+    if (!_pause) _tempoArvore.start();
     ArvoreSaveManager& saves = ArvoreSaveManager::instance();
     if (saves.loaded) return readData();
     saves.load([self = QPointer(this)](int) {
@@ -61,13 +62,12 @@ void ArvoreClass::reload() {
 
 void ArvoreClass::pauseGame(bool paused) {
     _pause = paused;
+    paused ? _tempoArvore.stop() : _tempoArvore.start();
     _buttonsVisible = false;
 }
 
 void ArvoreClass::onUpdate(double delta) {
-    if (_pause) return;
-    _tempoArvore += delta;
-    if (centring_) advanceCentring(delta);
+    if (!_pause && centring_) advanceCentring(delta);
 }
 
 void ArvoreClass::onDestroy() {
@@ -80,7 +80,7 @@ void ArvoreClass::onDestroy() {
     }
     const int size = static_cast<int>(tree().pessoas.size());
     EventsHandler::instance().newEvent(QString("arvore_info_%1").arg(idade),
-                                       {{"duration", _tempoArvore}, {"changes", _changes}, {"size", size}});
+                                       {{"duration", _tempoArvore.seconds()}, {"changes", _changes}, {"size", size}});
     service<Preferences>().setText("gameID", gameID);
     service<Preferences>().save();
 }

@@ -5,6 +5,7 @@
 
 #include "core/help/AvisoScript.h"
 #include "core/sound/SoundEvent.h"
+#include "engine/Stopwatch.h"
 #include "engine/flowchart/Flowchart.h"
 #include "social/tree/canvas/Drag_Family.h"
 #include "social/tree/editing/PersonDraft.h"
@@ -79,6 +80,8 @@ protected:
     void onEnable() override;
     void onStart() override;
     void onUpdate(double delta) override;
+    /// While it centres on a card; the time on the tree is read off the clock.
+    bool needsFrames() const override { return centring_.has_value(); }
     void onDestroy() override;
 
 private:
@@ -113,7 +116,7 @@ private:
     LinkKind tipoPessoa = LinkKind::Pais;
     int _lastPerson = Person::kNobody;
     int idade = 0;
-    double _tempoArvore = 0;
+    Stopwatch _tempoArvore;
     bool _changes = false;
     bool _pause = false;
 };

@@ -1,5 +1,6 @@
 #include <QPolygonF>
 
+#include "engine/World.h"
 #include "social/tree/ArvoreClass.h"
 #include "social/tree/save/TreePhotos.h"
 
@@ -62,6 +63,7 @@ void ArvoreClass::centreOn(int id, bool togglesPanel) {
     df->dragoff();
     df->setZoom(1);
     centring_ = Centring{df->position, -onScreen(card->position), togglesPanel};
+    world().askForFrames();
 }
 
 void ArvoreClass::advanceCentring(double delta) {

@@ -148,12 +148,8 @@ void DesafioDiarioManager::sendEvent(const QString& name, DataDictionary paramet
 
 void DesafioDiarioManager::onEnable() {
     listen(scenes().activeSceneChanged, [this](const QString&, const QString& scene) {
-        if (scene.contains("Descricao")) contarTempo = true;
+        if (scene.contains("Descricao")) currentChallengeTime.start();
     });
-}
-
-void DesafioDiarioManager::onUpdate(double delta) {
-    if (contarTempo) currentChallengeTime += delta;
 }
 
 void DesafioDiarioManager::onFocusChanged(bool hasFocus) {

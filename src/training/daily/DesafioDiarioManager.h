@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Stopwatch.h"
 #include "training/daily/DaySlot.h"
 
 namespace solvira {
@@ -89,9 +90,6 @@ public:
 
 protected:
     void onEnable() override;
-    void onUpdate(double delta) override;
-    /// It adds up the time of a challenge.
-    bool needsFrames() const override { return contarTempo; }
     void onFocusChanged(bool hasFocus) override;
     void onQuit() override;
     void onDestroy() override;
@@ -108,9 +106,8 @@ private:
     bool isOnBoarding = false;
     QString previous_screen;
     int diasAcesso = 0;
-    double currentChallengeTime = 0;
+    Stopwatch currentChallengeTime;
     double AllChallengesTime = 0;
-    bool contarTempo = false;
     /// The game whose unfinished challenge keeps its rounds over returns to the hub; empty when none.
     QString keptChallenge_;
 };

@@ -137,8 +137,9 @@ void DesafioDiarioManager::completeChallenge(int slot) {
     row.training = false;
     mostrarDesafioDiario = true;
     sendEvent("challenge_complete",
-              {{"challenge", QString::number(row.id)}, {"time", truncateToInt(currentChallengeTime)}});
-    AllChallengesTime += std::exchange(currentChallengeTime, 0);
+              {{"challenge", QString::number(row.id)}, {"time", truncateToInt(currentChallengeTime.seconds())}});
+    AllChallengesTime += currentChallengeTime.seconds();
+    currentChallengeTime.reset();
 
     TreinoDiarioData& record = treinoDiarioData();
     ++record.totalConcluido;
@@ -189,8 +190,8 @@ void DesafioDiarioManager::VoltouPraCidade() {
         if (!slot || !keepsRounds(*slot)) game.dificuldade = game.dificuldadeInicial;
     }
     terminouTreino = false;
-    currentChallengeTime = 0;
-    contarTempo = false;
+    currentChallengeTime.stop();
+    currentChallengeTime.reset();
     voltarTelaTreinos = false;
     changed();
 }

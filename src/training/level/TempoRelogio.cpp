@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "training/level/ManagerBase.h"
 #include "training/level/TimeFormat.h"
 
@@ -16,6 +17,12 @@ constexpr double kSecondsBought = 10;
 
 void TempoRelogio::onAwake() {
     if (!countsDown) *tempoAtual = 0;
+    connect(this, &TempoRelogio::heldChanged, this, [] { world().askForFrames(); });
+}
+
+void TempoRelogio::comecarTempo() {
+    *canCount = true;
+    world().askForFrames();
 }
 
 void TempoRelogio::onEnable() {

@@ -26,7 +26,7 @@ public:
     /// The seconds counted up; always 0 for a countdown.
     double secondsInFloat() const { return countsDown ? 0 : *tempoAtual; }
 
-    void comecarTempo() { *canCount = true; }
+    void comecarTempo();
     void pararTempo() { *canCount = false; }
     /// Starts the countdown anew from this many seconds.
     void defineTempoMaximo(double novoTempoMax);
@@ -40,6 +40,8 @@ protected:
     void onAwake() override;
     void onEnable() override;
     void onFixedUpdate() override;
+    /// A clock that stands still needs no frames.
+    bool needsFrames() const override { return *canCount && !held; }
 
 private:
     void display();

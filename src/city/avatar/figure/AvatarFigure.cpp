@@ -52,12 +52,22 @@ void AvatarFigure::restart() {
     blendLeft_ = isComponentComplete() ? kBlendSeconds : 0;
     stance_ = static_cast<Stance>(*pose);
     phase_ = 0;
+    Q_EMIT restarted();
+}
+
+bool AvatarFigure::isPlaying() const {
+    const double cycle = cycleSeconds(stance_);
+    return cycle > 0 && speed > 0 && !(stance_ == Stance::Throw && phase_ >= 1);
+}
+
+bool AvatarFigure::isMoving() const {
+    return isPlaying() || blendLeft_ > 0;
 }
 
 void AvatarFigure::advance(double seconds) {
     const double cycle = cycleSeconds(stance_);
     const bool playsOnce = stance_ == Stance::Throw;
-    const bool playing = cycle > 0 && speed > 0 && !(playsOnce && phase_ >= 1);
+    const bool playing = isPlaying();
     if (seconds <= 0 || (!playing && blendLeft_ <= 0)) return;
 
     blendLeft_ = std::max(0.0, blendLeft_ - seconds);

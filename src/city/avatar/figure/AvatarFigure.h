@@ -65,6 +65,8 @@ public:
     QPointF hand() const { return hand_; }
     /// Moves the animation on by a stretch of game time; does nothing for a figure at rest.
     void advance(double seconds);
+    /// Whether `advance` would change anything: a pose plays, or the figure blends into a new one.
+    bool isMoving() const;
     /// Plays the pose from its beginning.
     Q_INVOKABLE void restart();
 
@@ -72,6 +74,8 @@ Q_SIGNALS:
     void handChanged();
     /// The throw is over, and the figure stands again.
     void poseFinished();
+    /// The pose plays from its beginning.
+    void restarted();
 
 protected:
     void componentComplete() override;
@@ -81,6 +85,7 @@ private Q_SLOTS:
     void redraw();
 
 private:
+    bool isPlaying() const;
     BodyPose animatedPose() const;
     BodyPose jointedPose() const;
     HeadPose headPose() const;

@@ -8,7 +8,7 @@ namespace solvira {
 
 void CharacterReadyButton::click() {
     EventsHandler::instance().newEvent("personagem_custom",
-                                       {{"duration", timeCount},
+                                       {{"duration", timeCount.seconds()},
                                         {"hairColor", colorText(avatar->getColor(BODY_PARTS::CABELO))},
                                         {"skinColor", colorText(avatar->getColor(BODY_PARTS::PELE))},
                                         {"bodyType", avatar->bodyIndexes[0]}});

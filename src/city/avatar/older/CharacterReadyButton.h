@@ -1,7 +1,7 @@
 #pragma once
 
 #include "city/avatar/older/AvatarManager.h"
-#include "engine/Time.h"
+#include "engine/Stopwatch.h"
 
 namespace solvira {
 
@@ -19,10 +19,10 @@ public:
     Q_INVOKABLE void cancel();
 
 protected:
-    void onFixedUpdate() override { timeCount += Time::kFixedStep; }
+    void onStart() override { timeCount.start(); }
 
 private:
-    double timeCount = 0;
+    Stopwatch timeCount;
 };
 
 }  // namespace solvira

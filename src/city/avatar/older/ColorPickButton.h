@@ -51,6 +51,8 @@ protected:
     void onUpdate(double) override {
         if (avatar) color = avatar->getColor(static_cast<BODY_PARTS>(*bodyPart));
     }
+    /// The colours change on a tap.
+    bool needsFrames() const override { return false; }
 };
 
 }  // namespace solvira

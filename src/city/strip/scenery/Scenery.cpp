@@ -6,8 +6,6 @@ namespace solvira {
 
 void DiaNoite_Control::onEnable() {
     readClock();
-    cancelInvokes();
-    invokeRepeating(1, 1, [this] { readClock(); });
 }
 
 void DiaNoite_Control::readClock() {

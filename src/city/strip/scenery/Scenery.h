@@ -13,6 +13,9 @@ class DiaNoite_Control : public solvira::Component {
 
 protected:
     void onEnable() override;
+    /// The clock is read in every frame that is taken, and a resting world takes one a second.
+    void onUpdate(double) override { readClock(); }
+    bool needsFrames() const override { return false; }
 
 private:
     void readClock();

@@ -2,6 +2,7 @@
 
 #include "core/navigation/TransicaoFases.h"
 #include "engine/Log.h"
+#include "engine/World.h"
 #include "engine/text/Phrases.h"
 #include "platform/Preferences.h"
 #include "social/friends/FriendDocuments.h"
@@ -23,6 +24,10 @@ QString newsText(bool amigoNovo, bool mensagemNova) {
 }
 
 }  // namespace
+
+void NotificarAmigos::onAwake() {
+    connect(this, &NotificarAmigos::heldChanged, this, [] { world().askForFrames(); });
+}
 
 void NotificarAmigos::onFixedUpdate() {
     if (held || !std::exchange(enviarNovamente, false)) return;

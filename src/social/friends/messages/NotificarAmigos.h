@@ -18,7 +18,10 @@ public:
     Q_INVOKABLE void CarregaCafeteria();
 
 protected:
+    void onAwake() override;
     void onFixedUpdate() override;
+    /// Until the check has been made; a popup that holds it wakes the frame loop when it goes.
+    bool needsFrames() const override { return enviarNovamente && !held; }
     void onQuit() override;
 
 private:

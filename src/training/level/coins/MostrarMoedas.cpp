@@ -6,8 +6,6 @@
 namespace solvira {
 namespace {
 
-constexpr double kFirstUpdate = 0.1;
-constexpr double kUpdateInterval = 0.2;
 constexpr double kDelayedUpdate = 0.5;
 
 }  // namespace
@@ -18,7 +16,12 @@ MostrarMoedas::MostrarMoedas() {
 }
 
 void MostrarMoedas::onEnable() {
-    invokeRepeating(kFirstUpdate, kUpdateInterval, [this] { UpdateCoins(); });
+    listen(service<Phrases>().languageChanged, &MostrarMoedas::UpdateCoins);
+    UpdateCoins();
+}
+
+void MostrarMoedas::onUpdate(double) {
+    if (playerSave().carteira.saldo != saldo_moedas) UpdateCoins();
 }
 
 void MostrarMoedas::UpdateCoins() {

@@ -22,6 +22,9 @@ public:
 protected:
     void onEnable() override;
     void onDisable() override { cancelInvokes(); }
+    /// Looks at the wallet in every frame that is taken: whatever changes the balance takes a frame of its own.
+    void onUpdate(double delta) override;
+    bool needsFrames() const override { return false; }
 };
 
 }  // namespace solvira

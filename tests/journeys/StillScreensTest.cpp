@@ -1,0 +1,53 @@
+#include "city/house/KeyObj2.h"
+#include "engine/Time.h"
+#include "engine/stage/Scenes.h"
+#include "support/AppTest.h"
+
+namespace solvira {
+namespace {
+
+/// A screen left alone takes a frame of the world a second; a running loop would take 60.
+constexpr double kWatched = 10;
+constexpr int kMostFrames = 15;
+
+class StillScreen : public AppTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(StillScreen, TakesAboutAFrameASecondWhileNothingMoves) {
+    launch(GetParam()).wait(3);
+    ASSERT_EQ(driver().scene(), GetParam());
+    const qint64 before = service<Time>().frame();
+    driver().wait(kWatched);
+    EXPECT_LE(service<Time>().frame() - before, kMostFrames)
+        << "kept awake by " << world().needingFrames().join(", ").toStdString();
+}
+
+// The first run's welcome, the hub, a game's page, a selector, the town, an exercise, the meditation, the family tree.
+// The house is not among them: every eight seconds an object of its room jiggles.
+INSTANTIATE_TEST_SUITE_P(, StillScreen,
+                         testing::Values("OnBoarding", "Home", "DescricaoOrigami", "Seleciona_Origami", "Casa",
+                                         "Pescoco", "Respiracao", "Arvore"),
+                         [](const auto& info) { return QString(info.param).remove(' ').toStdString(); });
+
+TEST_F(StillScreen, TheHouseStillLightsAnObjectEveryEightSecondsWhileItRests) {
+    launch("Casa 3").wait(1);
+    const Time& time = service<Time>();
+    std::vector<double> lit;
+    const Subscription lighting = ControlAnim::escolhe.subscribe([&](int) { lit.push_back(time.now()); });
+    const qint64 before = time.frame();
+    driver().wait(25);
+    ASSERT_EQ(lit.size(), 3U);
+    EXPECT_NEAR(lit[1] - lit[0], 8, 0.02);
+    EXPECT_NEAR(lit[2] - lit[1], 8, 0.02);
+    // A frame a second, and those of the 1.26 s jiggle of each lit object; a running loop would take 1560.
+    EXPECT_LE(time.frame() - before, 25 + 3 * 90);
+
+    // A tap on the room starts the eight seconds again.
+    driver().tap(QPointF(540, 600));
+    const double tapped = time.now();
+    driver().wait(9);
+    ASSERT_EQ(lit.size(), 4U);
+    EXPECT_NEAR(lit[3] - tapped, 8, 0.05);
+}
+
+}  // namespace
+}  // namespace solvira
