@@ -501,16 +501,18 @@ int main(int argc, char** argv) {
         if (chosen.isEmpty()) measureStillScenes(meter, sceneNames());
         return 0;
     }
+    if (part == "still") {
+        // Before the scene changes: each logs an event, and the analytics send their queue at one event a second,
+        // which would keep every screen measured after them awake for minutes.
+        measureStillScreens(meter, kStillScreens);
+        measureStillScenes(meter, sceneNames());
+        return 0;
+    }
     measureScenes(meter);
     if (part == "memory") {
         open(meter, "Respiracao");
         Meter::run(0.1);
         printMemoryUse("In Respiracao, after every scene");
-        return 0;
-    }
-    if (part == "still") {
-        measureStillScreens(meter, kStillScreens);
-        measureStillScenes(meter, sceneNames());
         return 0;
     }
     measureGames(meter);
