@@ -1,5 +1,6 @@
 #include "Meter.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -32,9 +33,13 @@ double Meter::processorSeconds() {
 }
 
 double Meter::wakeUps() {
-    double switches = 0;
-    for (const auto& [thread, count] : wakeUpsByThread()) switches += thread == kWatcher ? 0 : count;
-    return switches;
+    // The process's figure counts threads that have ended as well, which a sum over the living ones would lose.
+    const auto switchesOf = [](int who) {
+        rusage usage{};
+        getrusage(who, &usage);
+        return static_cast<double>(usage.ru_nvcsw + usage.ru_nivcsw);
+    };
+    return switchesOf(RUSAGE_SELF) - switchesOf(RUSAGE_THREAD);
 }
 
 std::map<QString, double> Meter::wakeUpsByThread() {

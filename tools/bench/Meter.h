@@ -20,8 +20,8 @@ public:
 
     static double residentMiB();
     static double processorSeconds();
-    /// The times that any thread of the process has been put to sleep or pushed off the processor, which is how often
-    /// it woke.
+    /// The times that any thread of the process but the calling one has been put to sleep or pushed off the processor,
+    /// which is how often it woke. Call it from the thread that watches.
     static double wakeUps();
     /// The same, for each thread by its name.
     static std::map<QString, double> wakeUpsByThread();
