@@ -21,11 +21,13 @@ TEST_P(StillScreen, TakesAboutAFrameASecondWhileNothingMoves) {
         << "kept awake by " << world().needingFrames().join(", ").toStdString();
 }
 
-// The first run's welcome, the hub, a game's page, a selector, the town, an exercise, the meditation, the family tree.
-// The house is not among them: every eight seconds an object of its room jiggles.
+// The first run's welcome, the hub, a game's page, a selector, the town, an exercise, the meditation, the family tree,
+// the store's tutorial for an older player while she stands, the photo while it waits for the camera, the older
+// sign-in. The house is not among them: every eight seconds an object of its room jiggles.
 INSTANTIATE_TEST_SUITE_P(, StillScreen,
                          testing::Values("OnBoarding", "Home", "DescricaoOrigami", "Seleciona_Origami", "Casa",
-                                         "Pescoco", "Respiracao", "Arvore"),
+                                         "Pescoco", "Respiracao", "Arvore", "Tutorial_Mercado", "FotoRA",
+                                         "LoginAntigo"),
                          [](const auto& info) { return QString(info.param).remove(' ').toStdString(); });
 
 TEST_F(StillScreen, TheHouseStillLightsAnObjectEveryEightSecondsWhileItRests) {

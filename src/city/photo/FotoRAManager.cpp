@@ -4,6 +4,7 @@
 #include "core/analytics/EventsHandler.h"
 #include "core/share/GeneratePrintscreen.h"
 #include "core/share/ShareButton.h"
+#include "engine/World.h"
 #include "engine/stage/Scenes.h"
 #include "platform/Audio.h"
 #include "platform/Device.h"
@@ -21,6 +22,8 @@ void FotoRAManager::onStart() {
     service<Device>().keepScreenAwake(true);
     gameIDFoto = service<Preferences>().getText("gameID");
     if (photoIds().contains(*gameIDFoto)) frame = "photo/art/frame-" + gameIDFoto->toLower();
+    // The camera's news comes as a change of the binding, which the countdown's wait is told of.
+    connect(this, &FotoRAManager::cameraLiveChanged, this, [] { world().askForFrames(); });
     startRoutine(Manager());
 }
 
@@ -29,8 +32,9 @@ void FotoRAManager::onDestroy() {
 }
 
 Routine FotoRAManager::Manager() {
+    const auto live = [this] { return *cameraLive; };
     do {
-        co_await until([this] { return *cameraLive; });
+        co_await untilAnEvent(live);
         co_await countDown();
     } while (!cameraLive);
 

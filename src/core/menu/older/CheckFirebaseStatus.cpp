@@ -2,8 +2,13 @@
 
 #include "core/accounts/FirebaseAccountsHandler.h"
 #include "core/menu/older/PoliticaDePrivacidade.h"
+#include "engine/World.h"
 
 namespace solvira {
+
+void CheckFirebaseStatus::onEnable() {
+    listen(FirebaseAccountsHandler::OnFirebaseInit, [] { world().askForFrames(); });
+}
 
 void CheckFirebaseStatus::onFixedUpdate() {
     // Asked rather than heard: OnFirebaseInit may have been raised before this scene was loaded.

@@ -14,7 +14,10 @@ class CheckFirebaseStatus : public solvira::Component {
     STATE(bool, painelLoading)
 
 protected:
+    void onEnable() override;
     void onFixedUpdate() override;
+    /// What it asks about changes by replies from the cloud and by touches, each of which is followed by frames.
+    bool needsFrames() const override { return false; }
 };
 
 }  // namespace solvira

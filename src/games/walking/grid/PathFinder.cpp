@@ -2,6 +2,7 @@
 
 #include <QLineF>
 
+#include "engine/Time.h"
 #include "games/walking/grid/MoveDirection.h"
 
 namespace solvira {
@@ -44,6 +45,10 @@ void PathFinder::onEnable() {
 
 void PathFinder::onDisable() {
     if (mover) mover->setEnabled(false);
+}
+
+bool PathFinder::needsFrames() const {
+    return (targetActive() || (mover && mover->isMoving())) && service<Time>().scale() > 0;
 }
 
 void PathFinder::onUpdate(double) {

@@ -35,6 +35,8 @@ protected:
     void onDisable() override;
     void onUpdate(double delta) override;
     void onFixedUpdate() override;
+    /// While a walk is under way; a search step by step waits for its own alarm.
+    bool needsFrames() const override;
 
     /// Takes the place of `kSnapDistance` in the fixed step.
     double fixedSnapDistance = kSnapDistance;

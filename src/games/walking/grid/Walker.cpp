@@ -14,6 +14,10 @@ void Walker::steer(int bits) {
     updateDirection();
 }
 
+bool Walker::needsFrames() const {
+    return isMoving() && service<Time>().scale() > 0;
+}
+
 void Walker::onFixedUpdate() {
     position += velocity() * Time::kFixedStep;
 }

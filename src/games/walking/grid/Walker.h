@@ -33,6 +33,8 @@ protected:
     /// Moves by `velocity`.
     void onFixedUpdate() override;
     void onDisable() override { steer(0); }
+    /// Standing still, or while game time stands, it takes no steps worth a frame.
+    bool needsFrames() const override;
 };
 
 }  // namespace solvira

@@ -31,6 +31,8 @@ public:
 protected:
     void onEnable() override;
     void onFixedUpdate() override;
+    /// While a cookie flies.
+    bool needsFrames() const override { return mexerComida; }
 
 private:
     Routine pegouComida();

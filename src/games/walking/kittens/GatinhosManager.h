@@ -71,6 +71,8 @@ protected:
     void onEnable() override;
     void onStart() override;
     void onFixedUpdate() override;
+    /// Its meows and the time of play are counted by the step, while the game is not paused.
+    bool needsFrames() const override { return !_pause; }
     void onDestroy() override;
 
     void LoadLivreData() override;

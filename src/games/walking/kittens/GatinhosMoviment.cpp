@@ -4,6 +4,7 @@
 #include "core/help/PauseScript.h"
 #include "core/navigation/ButtonsFunctions.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
 #include "games/walking/grid/MoveDirection.h"
 #include "games/walking/kittens/KittenRules.h"
 #include "games/walking/kittens/comidaControl.h"
@@ -48,6 +49,10 @@ void GatinhosMoviment::onUpdate(double delta) {
     } else {
         selecionaPosicao();
     }
+}
+
+bool GatinhosMoviment::needsFrames() const {
+    return !_pause && service<Time>().scale() > 0;
 }
 
 void GatinhosMoviment::onFixedUpdate() {

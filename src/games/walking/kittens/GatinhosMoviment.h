@@ -42,6 +42,8 @@ protected:
     void onEnable() override;
     void onUpdate(double delta) override;
     void onFixedUpdate() override;
+    /// A kitten standing by itself soon chooses its next walk, but one held by the pause does not.
+    bool needsFrames() const override;
 
 private:
     void pause(bool paused);

@@ -25,6 +25,8 @@ public:
 protected:
     void onEnable() override;
     void onFixedUpdate() override;
+    /// While the meter fills.
+    bool needsFrames() const override { return !hidden && !held_ && _refill; }
 
 private:
     void pauseGame(bool paused) { hidden = paused; }

@@ -5,7 +5,6 @@
 
 #include "core/save/GeneralGameManager.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
 #include "engine/stage/Scenes.h"
 #include "games/walking/market/rules/MercadoLevelDesign.h"
 #include "games/walking/market/shopping/IconeLista.h"
@@ -37,6 +36,10 @@ void GameManager_Mercado::onStart() {
     recordeAntigo = playerSave().mercado.levelAt(dificuldadeSave).bestTime;
     flowchart->setVariable("dificuldade", *faseAtual);
     relogio->comecarTempo();
+    connect(flowchart.get(), &Flowchart::speakingChanged, this, &GameManager_Mercado::countWhileSilent);
+    connect(this, &GameManager_Mercado::endedChanged, this, &GameManager_Mercado::stopCounting);
+    countWhileSilent();
+    _tempoGameplay.start();
     eventoLevelStart();
     shareThisLevel();
 
@@ -47,12 +50,14 @@ void GameManager_Mercado::onStart() {
     }
 }
 
-void GameManager_Mercado::onFixedUpdate() {
-    if (ended) return;
-    if (_ativouLista) _tempoNaLista += Time::kFixedStep;
-    _tempoGameplay += Time::kFixedStep;
-    // Listening to the guide costs no points.
-    *TempoRelogio::canCount = !flowchart->speaking;
+void GameManager_Mercado::countWhileSilent() {
+    if (!ended) *TempoRelogio::canCount = !flowchart->speaking;
+}
+
+void GameManager_Mercado::stopCounting() {
+    if (!ended) return;
+    _tempoGameplay.stop();
+    _tempoNaLista.stop();
 }
 
 void GameManager_Mercado::onDisable() {
@@ -68,7 +73,10 @@ void GameManager_Mercado::onDestroy() {
 void GameManager_Mercado::GuardaInfo(int acesso) {
     if (!_ativouLista) {
         _acessouLista += acesso;
-        _tempoNaLista = 0;
+        _tempoNaLista.reset();
+        if (!ended) _tempoNaLista.start();
+    } else {
+        _tempoNaLista.stop();
     }
     _ativouLista = !_ativouLista;
 }
@@ -118,7 +126,7 @@ void GameManager_Mercado::recordWin(const VisitTally& played) {
     chooseWinTexts(QString("Jogos/Mercado/Frase%1").arg(kMostStars + 1 - estrelas));
     VerificaRecorde(true, _score);
 
-    const QStringList report{QString::number(_acessouLista), oneDecimal(_tempoNaLista), oneDecimal(_score),
+    const QStringList report{QString::number(_acessouLista), oneDecimal(_tempoNaLista.seconds()), oneDecimal(_score),
                              QString::number(estrelas)};
     MercadoGameData& record = playerSave().mercado;
     // The market keeps its best score in the record's time field.
@@ -163,8 +171,11 @@ void GameManager_Mercado::ReiniciarMercado() {
 }
 
 LevelEvents GameManager_Mercado::eventValues() const {
-    LevelEvents values{
-        .gameName = gameID, .difficulty = _dificuldade, .training = training, .score = _score, .time = _tempoGameplay};
+    LevelEvents values{.gameName = gameID,
+                       .difficulty = _dificuldade,
+                       .training = training,
+                       .score = _score,
+                       .time = _tempoGameplay.seconds()};
     values.previousScreen = values.currentScreen();
     return values;
 }

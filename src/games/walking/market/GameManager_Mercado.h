@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Stopwatch.h"
 #include "games/walking/market/MarketVisit.h"
 #include "games/walking/market/rules/MarketScore.h"
 #include "games/walking/market/shopping/ListaScript.h"
@@ -29,7 +30,6 @@ public:
 protected:
     void onEnable() override;
     void onStart() override;
-    void onFixedUpdate() override;
     void onDisable() override;
     void onDestroy() override;
 
@@ -43,6 +43,9 @@ private:
     void ProximaFase();
     void ReiniciarMercado();
     void GuardaInfo(int acesso);
+    /// Listening to the guide costs no points: the game clock stands while the guide speaks, until the end.
+    void countWhileSilent();
+    void stopCounting();
 
     VisitTally tally() const;
     void judgeRound(const MarketScore& score);
@@ -52,12 +55,12 @@ private:
 
     int _score = 0;
     bool passouDeFase = false;
-    double _tempoGameplay = 0;
+    Stopwatch _tempoGameplay;
 
     bool _ativouLista = false;
     int _acessouLista = 0;
     /// The length of the last look at the list.
-    double _tempoNaLista = 0;
+    Stopwatch _tempoNaLista;
 };
 
 }  // namespace solvira

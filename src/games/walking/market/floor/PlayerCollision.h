@@ -36,6 +36,8 @@ protected:
     void onEnable() override;
     void onStart() override;
     void onUpdate(double delta) override;
+    /// She only reaches a place while she walks, and her walk keeps the frames coming.
+    bool needsFrames() const override { return false; }
 
 private:
     GondolaClick* placeUnderfoot() const;

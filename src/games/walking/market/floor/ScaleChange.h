@@ -21,6 +21,8 @@ class ScaleChange : public solvira::Component {
 protected:
     void onStart() override { updateScale(); }
     void onFixedUpdate() override { updateScale(); }
+    /// She only changes height while she walks, and her walk keeps the frames coming.
+    bool needsFrames() const override { return false; }
 
 private:
     double CalculoPos() const {

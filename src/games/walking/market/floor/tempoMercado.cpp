@@ -1,7 +1,9 @@
 #include "games/walking/market/floor/tempoMercado.h"
 
-#include "engine/Time.h"
+#include <algorithm>
+
 #include "games/walking/market/floor/PlayerCollision.h"
+#include "games/walking/market/rules/ClockMarks.h"
 #include "games/walking/market/rules/MercadoLevelDesign.h"
 #include "training/level/TimeFormat.h"
 
@@ -14,14 +16,24 @@ void tempoMercado::onEnable() {
 void tempoMercado::onStart() {
     _tempo = tempoMax = table<MercadoLevelDesign>().storeSeconds(visit->level);
     textoTempo = formatTime(_tempo);
+    connect(this, &tempoMercado::heldChanged, this, &tempoMercado::follow);
+    follow();
 }
 
-void tempoMercado::onFixedUpdate() {
-    if (held || _mercadoFechar) return;
-    _tempo -= Time::kFixedStep;
+void tempoMercado::follow() {
+    nextChange_.stop();
+    if (_mercadoFechar) return;
+    if (held) {
+        counted_.stop();
+    } else {
+        counted_.start();
+    }
+    _tempo = tempoMax - counted_.seconds();
     barraTempo = std::max(_tempo / tempoMax, 0.0);
     textoTempo = formatTime(_tempo);
-    if (_tempo < 0) close();
+    if (_tempo < 0) return close();
+    if (!held)
+        nextChange_ = invokeAfter(_tempo - nextClockMark(_tempo, tempoMax, 0.5) + kPastTheMark, [this] { follow(); });
 }
 
 void tempoMercado::close() {

@@ -4,7 +4,6 @@
 #include "core/navigation/TransicaoFases.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/Time.h"
 #include "games/walking/market/rules/MercadoLevelDesign.h"
 #include "games/walking/market/rules/Shelves.h"
 #include "platform/Preferences.h"
@@ -30,6 +29,7 @@ void OrganizarLista::onStart() {
     preferences.setInt(kHandedInKey, 0);
     startGuidance();
     preferences.save();
+    _timePlanejando.start();
 
     list_ = drawList(table<MercadoLevelDesign>().row(visit->level), table<MercadoWrapper>(), service<Random>());
     QString ids;
@@ -48,10 +48,6 @@ void OrganizarLista::startGuidance() {
         flowchart->setVariable("dificuldade", kReorderTip);
     }
     if (visit->level == kMiddleTierTip) flowchart->setVariable("dificuldade", kMiddleTierTip);
-}
-
-void OrganizarLista::onFixedUpdate() {
-    if (!handedIn_) _timePlanejando += Time::kFixedStep;
 }
 
 void OrganizarLista::publish() {
@@ -75,6 +71,7 @@ void OrganizarLista::changeList(int fromIndex, int toIndex) {
 
 void OrganizarLista::criouListaPropria() {
     if (std::exchange(handedIn_, true)) return;
+    _timePlanejando.stop();
     const int groups = checkOrganization(list_);
     logInfo(QString("Total de Agrupamentos: %1").arg(groups));
 
@@ -86,11 +83,11 @@ void OrganizarLista::criouListaPropria() {
     preferences.setInt("mercado_itensorganizacao", 0);
     preferences.setReal("mercado_itensoptimization", 0);
     preferences.setInt("mercado_itensmoved", _itensMovimentados);
-    preferences.setReal("mercado_duration", _timePlanejando);
+    preferences.setReal("mercado_duration", _timePlanejando.seconds());
 
     if (_itensMovimentados > 0) {
         EventsHandler::instance().newEvent(QString("mercado_organization_%1").arg(*visit->level),
-                                           {{"duration", _timePlanejando}});
+                                           {{"duration", _timePlanejando.seconds()}});
     }
     visit->stayInMarket();
     goToScene(kStoreScene);

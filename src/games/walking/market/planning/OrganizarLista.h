@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Stopwatch.h"
 #include "engine/flowchart/Flowchart.h"
 #include "games/walking/market/MarketVisit.h"
 #include "games/walking/market/rules/ShoppingList.h"
@@ -29,7 +30,6 @@ public:
 
 protected:
     void onStart() override;
-    void onFixedUpdate() override;
 
 private:
     void startGuidance();
@@ -37,7 +37,8 @@ private:
 
     ShoppingList list_;
     int _itensMovimentados = 0;
-    double _timePlanejando = 0;
+    /// Runs until the list is handed in.
+    Stopwatch _timePlanejando;
     bool handedIn_ = false;
 };
 

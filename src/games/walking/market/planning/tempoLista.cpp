@@ -1,8 +1,8 @@
 #include "games/walking/market/planning/tempoLista.h"
 
 #include "engine/Numbers.h"
-#include "engine/Time.h"
 #include "engine/text/Phrases.h"
+#include "games/walking/market/rules/ClockMarks.h"
 #include "games/walking/market/rules/MercadoLevelDesign.h"
 
 namespace solvira {
@@ -15,13 +15,27 @@ constexpr int kNoticeSeconds = 3;
 void tempoLista::onStart() {
     _tempo = tempoMax = table<MercadoLevelDesign>().planningSeconds(visit->level);
     display();
+    connect(this, &tempoLista::heldChanged, this, &tempoLista::follow);
+    follow();
 }
 
-void tempoLista::onFixedUpdate() {
-    if (held || acabouTempo) return;
-    _tempo -= Time::kFixedStep;
+void tempoLista::follow() {
+    nextChange_.stop();
+    if (acabouTempo) return;
+    if (held) {
+        counted_.stop();
+    } else {
+        counted_.start();
+    }
+    _tempo = tempoMax - counted_.seconds();
     display();
-    if (_tempo < 0) startRoutine(goToStore());
+    if (_tempo < 0) {
+        startRoutine(goToStore());
+        return;
+    }
+    // The text drops the fraction.
+    if (!held)
+        nextChange_ = invokeAfter(_tempo - nextClockMark(_tempo, tempoMax, 0) + kPastTheMark, [this] { follow(); });
 }
 
 void tempoLista::display() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Stopwatch.h"
 #include "games/walking/market/MarketVisit.h"
 
 namespace solvira {
@@ -23,12 +24,16 @@ public:
 
 protected:
     void onStart() override;
-    void onFixedUpdate() override;
 
 private:
+    /// Brings the time left up to date, and sets an alarm for the next moment that the clock shows otherwise.
+    void follow();
     void display();
     Routine goToStore();
 
+    /// The time that has run, read from the game clock: a pause stops it with the time scale, `held` by itself.
+    Stopwatch counted_;
+    RoutineHandle nextChange_;
     double _tempo = 0;
     double tempoMax = 0;
 };

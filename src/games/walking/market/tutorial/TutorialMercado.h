@@ -21,6 +21,8 @@ public:
 protected:
     void onStart() override;
     void onUpdate(double delta) override;
+    /// A wrong product is only put in the cart by a touch, after which frames follow.
+    bool needsFrames() const override { return false; }
 
 private:
     void startFirstLevel();
