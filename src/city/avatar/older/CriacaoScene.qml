@@ -154,11 +154,17 @@ AppScene {
     }
     PointingHand { target: steps.indicador01Ativo ? steps.indicador01 : null; gesture: steps.action01 }
     PointingHand { target: steps.indicador02Ativo ? steps.indicador02 : null; gesture: steps.action02 }
-    HelpOverlay {
-        script: help
-        titlePhrase: "Acoes/Ajuda"
-        phrase: "Avatar/Criacao/Ajuda"
+    // Made when it is first asked for.
+    Lazy {
+        anchors.fill: parent
+        z: Theme.popupZ + 1
+        active: help._helpon
+        sourceComponent: HelpOverlay {
+            script: help
+            titlePhrase: "Acoes/Ajuda"
+            phrase: "Avatar/Criacao/Ajuda"
 
-        SecondaryButton { objectName: "reverTutorial"; phrase: "Avatar/Criacao/Rever"; onClicked: steps.rewatchTutorial() }
+            SecondaryButton { objectName: "reverTutorial"; phrase: "Avatar/Criacao/Rever"; onClicked: steps.rewatchTutorial() }
+        }
     }
 }

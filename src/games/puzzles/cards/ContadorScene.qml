@@ -23,11 +23,17 @@ GameScene {
     dialogue.onSkipped: game.PulaTutorial()
     overlays: [
         PointingHand { target: scene.guiding ? (start.visible ? start : confirm.enabled ? confirm : scene.rightButton) as Item : null },
-        CoinPanel {
-            objectName: "tryAgainPopup"
-            handler: retry
-            titlePhrase: "Jogos/Contador/TentarTitulo"
-            phrase: "Jogos/Contador/TentarTexto"
+        // The popups are made when they are first asked for.
+        Lazy {
+            anchors.fill: parent
+            z: Theme.popupZ
+            active: retry.shown
+            sourceComponent: CoinPanel {
+                objectName: "tryAgainPopup"
+                handler: retry
+                titlePhrase: "Jogos/Contador/TentarTitulo"
+                phrase: "Jogos/Contador/TentarTexto"
+            }
         }
     ]
     actions: [

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Solvira.Engine
@@ -34,17 +35,28 @@ GameScene {
             x: scene.width - 200
             y: scene.height - Theme.margin - Theme.buttonHeight / 2
         },
-        CoinPanel {
-            objectName: "revealPopup"
-            handler: reveal
-            titlePhrase: "Jogos/Rostos/RevelarTitulo"
-            phrase: "Jogos/Rostos/RevelarTexto"
+        // The popups are made when they are first asked for.
+        Lazy {
+            anchors.fill: parent
+            z: Theme.popupZ
+            active: reveal.shown
+            sourceComponent: CoinPanel {
+                objectName: "revealPopup"
+                handler: reveal
+                titlePhrase: "Jogos/Rostos/RevelarTitulo"
+                phrase: "Jogos/Rostos/RevelarTexto"
+            }
         },
-        CoinPanel {
-            objectName: "tryAgainPopup"
-            handler: retry
-            titlePhrase: "Jogos/Rostos/TentarTitulo"
-            phrase: "Jogos/Rostos/TentarTexto"
+        Lazy {
+            anchors.fill: parent
+            z: Theme.popupZ
+            active: retry.shown
+            sourceComponent: CoinPanel {
+                objectName: "tryAgainPopup"
+                handler: retry
+                titlePhrase: "Jogos/Rostos/TentarTitulo"
+                phrase: "Jogos/Rostos/TentarTexto"
+            }
         }
     ]
     actions: [

@@ -1,20 +1,26 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Solvira.Ui
 
-// The tutorial's frame around a cell.
-Rectangle {
-    anchors.fill: parent
-    radius: Theme.radiusSmall
-    color: "transparent"
-    border.color: Theme.reward
-    border.width: 12
+// The tutorial's frame around a cell. It is made only while it is shown: most cells never show it.
+Lazy {
+    property bool shown: true
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: -4
-        radius: parent.radius + 4
+    anchors.fill: parent
+    active: shown
+    sourceComponent: Rectangle {
+        radius: Theme.radiusSmall
         color: "transparent"
-        border.color: Theme.ink
-        border.width: 5
+        border.color: Theme.reward
+        border.width: 12
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -4
+            radius: parent.radius + 4
+            color: "transparent"
+            border.color: Theme.ink
+            border.width: 5
+        }
     }
 }

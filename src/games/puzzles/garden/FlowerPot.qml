@@ -15,7 +15,7 @@ Item {
     y: pot.position.y * height
     z: pot.sortingOrder
 
-    CellMark { visible: view.marked }
+    CellMark { shown: view.marked }
     Item {
         y: -0.3 * view.height
         width: view.width

@@ -35,7 +35,7 @@ Item {
             height: plot.cell
             source: "garden/art/soil"
 
-            CellMark { visible: plot.tutorial.destaque === TutorialHandlerSokogarden.Terras }
+            CellMark { shown: plot.tutorial.destaque === TutorialHandlerSokogarden.Terras }
         }
     }
     Repeater {
@@ -51,7 +51,7 @@ Item {
             height: plot.cell
             source: "garden/art/" + (!modelData.alone ? "hedge" : index % 2 ? "trunk" : "rock")
 
-            CellMark { visible: plot.tutorial.destaque === TutorialHandlerSokogarden.Obstaculos }
+            CellMark { shown: plot.tutorial.destaque === TutorialHandlerSokogarden.Obstaculos }
         }
     }
     Picture {

@@ -72,35 +72,51 @@ GameScene {
     }
     overlays: [
         PointingHand { target: pad.pointedSpot },
-        ConfirmPopup {
-            objectName: "hintPopup"
-            shown: game.menuDicaObj
-            titlePhrase: "Jogos/Jardim/DicaTitulo"
-            phrase: "Jogos/Jardim/DicaTexto"
-            acceptPhrase: "Jogos/Jardim/VerSolucao"
-            rejectPhrase: "Acoes/AgoraNao"
-            onAccepted: game.TaskOnClick2()
-            onDismissed: game.closePanels()
+        // The popups are made when they are first asked for.
+        Lazy {
+            anchors.fill: parent
+            z: Theme.popupZ
+            active: game.menuDicaObj
+            sourceComponent: ConfirmPopup {
+                objectName: "hintPopup"
+                shown: true
+                titlePhrase: "Jogos/Jardim/DicaTitulo"
+                phrase: "Jogos/Jardim/DicaTexto"
+                acceptPhrase: "Jogos/Jardim/VerSolucao"
+                rejectPhrase: "Acoes/AgoraNao"
+                onAccepted: game.TaskOnClick2()
+                onDismissed: game.closePanels()
+            }
         },
-        ConfirmPopup {
-            objectName: "undoPopup"
-            shown: game.confirmaVoltarObj
-            titlePhrase: "Jogos/Jardim/DesfazerTitulo"
-            phrase: "Jogos/Jardim/DesfazerTexto"
-            acceptPhrase: "Jogos/Jardim/Desfazer"
-            rejectPhrase: "Acoes/AgoraNao"
-            onAccepted: game.TaskOnClick3()
-            onDismissed: game.closePanels()
+        Lazy {
+            anchors.fill: parent
+            z: Theme.popupZ
+            active: game.confirmaVoltarObj
+            sourceComponent: ConfirmPopup {
+                objectName: "undoPopup"
+                shown: true
+                titlePhrase: "Jogos/Jardim/DesfazerTitulo"
+                phrase: "Jogos/Jardim/DesfazerTexto"
+                acceptPhrase: "Jogos/Jardim/Desfazer"
+                rejectPhrase: "Acoes/AgoraNao"
+                onAccepted: game.TaskOnClick3()
+                onDismissed: game.closePanels()
+            }
         },
-        ConfirmPopup {
-            objectName: "restartPopup"
-            shown: game.menuQuerReiniciar
-            titlePhrase: "Jogos/Jardim/RecomecarTitulo"
-            phrase: "Jogos/Jardim/RecomecarTexto"
-            acceptPhrase: "Jogos/Jardim/Recomecar"
-            rejectPhrase: "Acoes/AgoraNao"
-            onAccepted: game.ReiniciarFase()
-            onDismissed: game.closePanels()
+        Lazy {
+            anchors.fill: parent
+            z: Theme.popupZ
+            active: game.menuQuerReiniciar
+            sourceComponent: ConfirmPopup {
+                objectName: "restartPopup"
+                shown: true
+                titlePhrase: "Jogos/Jardim/RecomecarTitulo"
+                phrase: "Jogos/Jardim/RecomecarTexto"
+                acceptPhrase: "Jogos/Jardim/Recomecar"
+                rejectPhrase: "Acoes/AgoraNao"
+                onAccepted: game.ReiniciarFase()
+                onDismissed: game.closePanels()
+            }
         }
     ]
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Solvira.Race
 import Solvira.Training
@@ -44,17 +45,28 @@ GameScene {
     ]
     overlays: [
         PointingHand { target: keyboard.pointedKey },
-        CoinPanel {
-            objectName: "extraTimePopup"
-            handler: extraTime
-            titlePhrase: "Jogos/Corrida/TempoExtra"
-            phrase: "Jogos/Corrida/TempoExtraTexto"
+        // The popups are made when they are first asked for.
+        Lazy {
+            anchors.fill: parent
+            z: Theme.popupZ
+            active: extraTime.shown
+            sourceComponent: CoinPanel {
+                objectName: "extraTimePopup"
+                handler: extraTime
+                titlePhrase: "Jogos/Corrida/TempoExtra"
+                phrase: "Jogos/Corrida/TempoExtraTexto"
+            }
         },
-        CoinPanel {
-            objectName: "slowMotionPopup"
-            handler: slowMotion
-            titlePhrase: "Jogos/Corrida/CameraLenta"
-            phrase: "Jogos/Corrida/CameraLentaTexto"
+        Lazy {
+            anchors.fill: parent
+            z: Theme.popupZ
+            active: slowMotion.shown
+            sourceComponent: CoinPanel {
+                objectName: "slowMotionPopup"
+                handler: slowMotion
+                titlePhrase: "Jogos/Corrida/CameraLenta"
+                phrase: "Jogos/Corrida/CameraLentaTexto"
+            }
         }
     ]
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Solvira.Kittens
@@ -57,18 +58,29 @@ GameScene {
     ]
     overlays: [
         PointingHand { target: guide.target },
-        CoinPanel {
-            objectName: "hintPanel"
-            handler: hint
-            titlePhrase: "Jogos/Gatinhos/Dica"
-            phrase: "Jogos/Gatinhos/DicaTexto"
+        // The popups are made when they are first asked for.
+        Lazy {
+            anchors.fill: parent
+            z: Theme.popupZ
+            active: hint.shown
+            sourceComponent: CoinPanel {
+                objectName: "hintPanel"
+                handler: hint
+                titlePhrase: "Jogos/Gatinhos/Dica"
+                phrase: "Jogos/Gatinhos/DicaTexto"
+            }
         },
-        CoinPanel {
-            objectName: "cookiePanel"
-            handler: extraCookie
-            picture: "kittens/art/cookie"
-            titlePhrase: "Jogos/Gatinhos/BiscoitoExtra"
-            phrase: "Jogos/Gatinhos/BiscoitoExtraTexto"
+        Lazy {
+            anchors.fill: parent
+            z: Theme.popupZ
+            active: extraCookie.shown
+            sourceComponent: CoinPanel {
+                objectName: "cookiePanel"
+                handler: extraCookie
+                picture: "kittens/art/cookie"
+                titlePhrase: "Jogos/Gatinhos/BiscoitoExtra"
+                phrase: "Jogos/Gatinhos/BiscoitoExtraTexto"
+            }
         }
     ]
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Solvira.Engine
 import Solvira.Market
@@ -64,28 +65,44 @@ GameScene {
             pixelSize: Theme.titleSize
         },
         StoreHand { store: store },
-        ConfirmPopup {
-            objectName: "checkoutBox"
-            shown: store.contacts.confirCaixa && !game.ended
-            picture: "market/art/cart"
-            titlePhrase: "Jogos/Mercado/CaixaTitulo"
-            phrase: "Jogos/Mercado/CaixaTexto"
-            acceptPhrase: "Jogos/Mercado/Finalizar"
-            rejectPhrase: "Jogos/Mercado/ContinuarComprando"
-            onAccepted: store.lista.Caixa()
-            onDismissed: store.contacts.caixa(true)
+        // The popups are made when they are first asked for.
+        Lazy {
+            anchors.fill: parent
+            z: Theme.popupZ
+            active: store.contacts.confirCaixa && !game.ended
+            sourceComponent: ConfirmPopup {
+                objectName: "checkoutBox"
+                shown: true
+                picture: "market/art/cart"
+                titlePhrase: "Jogos/Mercado/CaixaTitulo"
+                phrase: "Jogos/Mercado/CaixaTexto"
+                acceptPhrase: "Jogos/Mercado/Finalizar"
+                rejectPhrase: "Jogos/Mercado/ContinuarComprando"
+                onAccepted: store.lista.Caixa()
+                onDismissed: store.contacts.caixa(true)
+            }
         },
-        CoinPanel {
-            objectName: "listPanel"
-            handler: listMenu
-            titlePhrase: "Jogos/Mercado/VerLista"
-            phrase: "Jogos/Mercado/VerListaTexto"
+        Lazy {
+            anchors.fill: parent
+            z: Theme.popupZ
+            active: listMenu.shown
+            sourceComponent: CoinPanel {
+                objectName: "listPanel"
+                handler: listMenu
+                titlePhrase: "Jogos/Mercado/VerLista"
+                phrase: "Jogos/Mercado/VerListaTexto"
+            }
         },
-        CoinPanel {
-            objectName: "hintPanel"
-            handler: hintMenu
-            titlePhrase: "Jogos/Mercado/Dica"
-            phrase: "Jogos/Mercado/DicaTexto"
+        Lazy {
+            anchors.fill: parent
+            z: Theme.popupZ
+            active: hintMenu.shown
+            sourceComponent: CoinPanel {
+                objectName: "hintPanel"
+                handler: hintMenu
+                titlePhrase: "Jogos/Mercado/Dica"
+                phrase: "Jogos/Mercado/DicaTexto"
+            }
         }
     ]
 

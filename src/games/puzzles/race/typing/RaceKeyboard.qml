@@ -19,35 +19,42 @@ Rectangle {
     visible: keys.shown
     color: Theme.sand
     onPointedAtChanged: if (pointedAt.length !== 1) pointedKey = pointedAt === "shift" ? shift : null
+    // The letters are made when the keyboard first shows, once the curtain has opened, and kept.
+    onVisibleChanged: if (visible) letters.active = true
+    Component.onCompleted: if (visible) letters.active = true
 
-    Column {
+    Lazy {
+        id: letters
         y: 14
         width: board.width
+        active: false
+        sourceComponent: Column {
+            Repeater {
+                model: ["QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"]
 
-        Repeater {
-            model: ["QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"]
+                Row {
+                    id: row
 
-            Row {
-                id: row
+                    required property string modelData
 
-                required property string modelData
+                    x: (board.width - width) / 2
 
-                x: (board.width - width) / 2
+                    Repeater {
+                        model: row.modelData.split("")
 
-                Repeater {
-                    model: row.modelData.split("")
+                        LetterKey {
+                            id: key
 
-                    LetterKey {
-                        id: key
+                            required property string modelData
+                            readonly property bool pointed: modelData === board.pointedAt
 
-                        required property string modelData
-                        readonly property bool pointed: modelData === board.pointedAt
-
-                        objectName: "key" + modelData
-                        text: board.capitals ? modelData : modelData.toLowerCase()
-                        enabled: board.keys.keysActive
-                        onClicked: board.keys.addKey(modelData)
-                        onPointedChanged: if (pointed) board.pointedKey = key
+                            objectName: "key" + modelData
+                            text: board.capitals ? modelData : modelData.toLowerCase()
+                            enabled: board.keys.keysActive
+                            onClicked: board.keys.addKey(modelData)
+                            onPointedChanged: if (pointed) board.pointedKey = key
+                            Component.onCompleted: if (pointed) board.pointedKey = key
+                        }
                     }
                 }
             }
