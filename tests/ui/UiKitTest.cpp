@@ -1,5 +1,6 @@
 #include <QPainter>
 #include <QTest>
+#include <cmath>
 
 #include "engine/flowchart/Flowchart.h"
 #include "engine/stage/Stage.h"
@@ -242,6 +243,26 @@ TEST_F(UiKit, APaintedItemHasAsManyPixelsAsTheScreenShowsOfIt) {
         const QPoint pixel = photo->mapToScene(corner).toPoint();
         EXPECT_EQ(shot.pixelColor(pixel), QColor(Qt::blue)) << corner.x();
     }
+}
+
+TEST_F(UiKit, APaintedItemShowsEachNewPainting) {
+    openSection(3);
+    QQuickItem* ring = driver().find("ring");
+    ASSERT_NE(ring, nullptr);
+    // Five eighths of the way round, clockwise from twelve o'clock, in the middle of the ring's stroke.
+    const double radius = (std::min(ring->width(), ring->height()) - ring->property("thickness").toDouble() - 2) / 2;
+    const QPoint probe =
+        ring->mapToScene(ring->boundingRect().center() + QPointF(-radius, radius) / std::sqrt(2.0)).toPoint();
+    const auto shown = [&](double value) {
+        ring->setProperty("value", value);
+        driver().wait(1);
+        return driver().screenshot().pixelColor(probe);
+    };
+    const QColor filled = ring->property("color").value<QColor>();
+    const QColor track = ring->property("trackColor").value<QColor>();
+    EXPECT_EQ(shown(0.75), filled);
+    EXPECT_EQ(shown(0.25), track);
+    EXPECT_EQ(shown(0.75), filled);
 }
 
 }  // namespace
