@@ -1,6 +1,7 @@
 #include <QPainter>
 #include <QTest>
 #include <cmath>
+#include <functional>
 
 #include "engine/flowchart/Flowchart.h"
 #include "engine/stage/Stage.h"
@@ -263,6 +264,43 @@ TEST_F(UiKit, APaintedItemShowsEachNewPainting) {
     EXPECT_EQ(shown(0.75), filled);
     EXPECT_EQ(shown(0.25), track);
     EXPECT_EQ(shown(0.75), filled);
+}
+
+TEST_F(UiKit, ASurfaceCastsItsShadowWhereItDidAtAnyScale) {
+    const std::function<QQuickItem*(QQuickItem*)> surfaceIn = [&](QQuickItem* item) -> QQuickItem* {
+        if (QString(item->metaObject()->className()).startsWith("Surface_")) return item;
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = surfaceIn(child)) return found;
+        }
+        return nullptr;
+    };
+    QQuickItem* surface = surfaceIn(driver().find("play"));
+    ASSERT_NE(surface, nullptr) << "the button stands on a surface";
+    const double elevation = surface->property("elevation").toDouble();
+    ASSERT_GT(elevation, 0);
+    const double canvasScale = service<Stage>().canvas().scale();
+    ASSERT_LT(canvasScale, 1) << "the window is smaller than the canvas";
+
+    std::vector<double> drops;
+    for (QQuickItem* child : surface->childItems()) {
+        if (child->z() >= 0 || !child->isVisible()) continue;
+        const double drop = child->property("drop").toDouble();
+        drops.push_back(drop / elevation);
+        const QRectF cast = child->mapRectToItem(surface, child->boundingRect());
+        const QRectF expected(-drop / 2, 0, surface->width() + drop, surface->height() + drop);
+        for (const auto& [got, wanted] :
+             {std::pair{cast.topLeft(), expected.topLeft()}, std::pair{cast.bottomRight(), expected.bottomRight()}}) {
+            EXPECT_NEAR(got.x(), wanted.x(), 1e-6) << drop;
+            EXPECT_NEAR(got.y(), wanted.y(), 1e-6) << drop;
+        }
+        // Its rounded corners are pictures of its own units, which are the screen's pixels.
+        EXPECT_NEAR(child->width() / cast.width(), canvasScale, 1e-6) << drop;
+        EXPECT_NEAR(child->property("radius").toDouble() / child->width() * cast.width(),
+                    surface->property("radius").toDouble() + drop / 2, 1e-6)
+            << drop;
+    }
+    EXPECT_THAT(drops,
+                testing::UnorderedElementsAre(1, testing::DoubleNear(0.65, 1e-9), testing::DoubleNear(0.3, 1e-9)));
 }
 
 }  // namespace
