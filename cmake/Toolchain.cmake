@@ -30,7 +30,16 @@ if(CCACHE)
         CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
+# The code that runs before the menu shows lies together, in the order of cmake/startup-order.txt (written by
+# tools/bench/startup-order.py). The kernel maps a program's code in blocks of 64 KiB around each page that is read,
+# and start-up code spread through the whole program made all of it resident. Of the linkers, lld reads such a list;
+# names that the code no longer has are passed over, and new code that runs at start-up lies where it falls.
+string(APPEND CMAKE_CXX_FLAGS " -ffunction-sections")
+find_program(LLD ld.lld)
 find_program(MOLD mold)
-if(MOLD)
+if(LLD)
+    add_link_options(-fuse-ld=lld LINKER:--symbol-ordering-file=${CMAKE_CURRENT_LIST_DIR}/startup-order.txt
+                     LINKER:--no-warn-symbol-ordering)
+elseif(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()

@@ -7,6 +7,14 @@
 
 namespace solvira {
 
+ItemTree::ItemTree() {
+    connect(&service<Stage>().canvas(), &QQuickItem::scaleChanged, this, &ItemTree::canvasScaleChanged);
+}
+
+double ItemTree::canvasScale() const {
+    return service<Stage>().canvas().scale();
+}
+
 QQuickItem* ItemTree::sceneOf(QQuickItem* item) const {
     const QQuickItem* canvas = &service<Stage>().canvas();
     while (item && item->parentItem() && item->parentItem() != canvas) item = item->parentItem();

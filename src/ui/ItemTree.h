@@ -9,8 +9,15 @@ class ItemTree : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    /// Screen pixels per canvas unit.
+    Q_PROPERTY(double canvasScale READ canvasScale NOTIFY canvasScaleChanged)
 
 public:
+    ItemTree();
+
+    double canvasScale() const;
+    Q_SIGNAL void canvasScaleChanged();
+
     /// The root of the scene or overlay that holds the item.
     Q_INVOKABLE QQuickItem* sceneOf(QQuickItem* item) const;
 

@@ -121,6 +121,7 @@ Scene {
                 spacing: Theme.gap
 
                 ProgressRing {
+                    objectName: "ring"
                     value: 0.75
 
                     HeadingText { anchors.centerIn: parent; text: "3/4" }

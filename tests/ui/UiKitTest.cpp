@@ -1,5 +1,7 @@
 #include <QPainter>
 #include <QTest>
+#include <cmath>
+#include <functional>
 
 #include "engine/flowchart/Flowchart.h"
 #include "engine/stage/Stage.h"
@@ -242,6 +244,63 @@ TEST_F(UiKit, APaintedItemHasAsManyPixelsAsTheScreenShowsOfIt) {
         const QPoint pixel = photo->mapToScene(corner).toPoint();
         EXPECT_EQ(shot.pixelColor(pixel), QColor(Qt::blue)) << corner.x();
     }
+}
+
+TEST_F(UiKit, APaintedItemShowsEachNewPainting) {
+    openSection(3);
+    QQuickItem* ring = driver().find("ring");
+    ASSERT_NE(ring, nullptr);
+    // Five eighths of the way round, clockwise from twelve o'clock, in the middle of the ring's stroke.
+    const double radius = (std::min(ring->width(), ring->height()) - ring->property("thickness").toDouble() - 2) / 2;
+    const QPoint probe =
+        ring->mapToScene(ring->boundingRect().center() + QPointF(-radius, radius) / std::sqrt(2.0)).toPoint();
+    const auto shown = [&](double value) {
+        ring->setProperty("value", value);
+        driver().wait(1);
+        return driver().screenshot().pixelColor(probe);
+    };
+    const QColor filled = ring->property("color").value<QColor>();
+    const QColor track = ring->property("trackColor").value<QColor>();
+    EXPECT_EQ(shown(0.75), filled);
+    EXPECT_EQ(shown(0.25), track);
+    EXPECT_EQ(shown(0.75), filled);
+}
+
+TEST_F(UiKit, ASurfaceCastsItsShadowWhereItDidAtAnyScale) {
+    const std::function<QQuickItem*(QQuickItem*)> surfaceIn = [&](QQuickItem* item) -> QQuickItem* {
+        if (QString(item->metaObject()->className()).startsWith("Surface_")) return item;
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = surfaceIn(child)) return found;
+        }
+        return nullptr;
+    };
+    QQuickItem* surface = surfaceIn(driver().find("play"));
+    ASSERT_NE(surface, nullptr) << "the button stands on a surface";
+    const double elevation = surface->property("elevation").toDouble();
+    ASSERT_GT(elevation, 0);
+    const double canvasScale = service<Stage>().canvas().scale();
+    ASSERT_LT(canvasScale, 1) << "the window is smaller than the canvas";
+
+    std::vector<double> drops;
+    for (QQuickItem* child : surface->childItems()) {
+        if (child->z() >= 0 || !child->isVisible()) continue;
+        const double drop = child->property("drop").toDouble();
+        drops.push_back(drop / elevation);
+        const QRectF cast = child->mapRectToItem(surface, child->boundingRect());
+        const QRectF expected(-drop / 2, 0, surface->width() + drop, surface->height() + drop);
+        for (const auto& [got, wanted] :
+             {std::pair{cast.topLeft(), expected.topLeft()}, std::pair{cast.bottomRight(), expected.bottomRight()}}) {
+            EXPECT_NEAR(got.x(), wanted.x(), 1e-6) << drop;
+            EXPECT_NEAR(got.y(), wanted.y(), 1e-6) << drop;
+        }
+        // Its rounded corners are pictures of its own units, which are the screen's pixels.
+        EXPECT_NEAR(child->width() / cast.width(), canvasScale, 1e-6) << drop;
+        EXPECT_NEAR(child->property("radius").toDouble() / child->width() * cast.width(),
+                    surface->property("radius").toDouble() + drop / 2, 1e-6)
+            << drop;
+    }
+    EXPECT_THAT(drops,
+                testing::UnorderedElementsAre(1, testing::DoubleNear(0.65, 1e-9), testing::DoubleNear(0.3, 1e-9)));
 }
 
 }  // namespace

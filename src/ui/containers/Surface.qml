@@ -10,15 +10,19 @@ Rectangle {
     component Shade: Rectangle {
         required property real drop
         required property real corner
+        // The software renderer keeps a rounded rectangle's corners as pictures with a pixel for each of its own
+        // units. A shade measured in screen pixels and scaled back to canvas units keeps them as small as they show.
+        readonly property real pixels: Math.max(ItemTree.canvasScale, 0.01)
 
-        anchors.fill: parent
-        anchors.leftMargin: -drop / 2
-        anchors.rightMargin: -drop / 2
-        anchors.bottomMargin: -drop
+        x: -drop / 2
+        width: (parent.width + drop) * pixels
+        height: (parent.height + drop) * pixels
+        scale: 1 / pixels
+        transformOrigin: Item.TopLeft
         z: -1
         visible: drop > 0
-        // A hidden shade drops its rounded corners, which the software renderer keeps as pictures.
-        radius: visible ? corner + drop / 2 : 0
+        // A hidden shade drops its rounded corners too.
+        radius: visible ? (corner + drop / 2) * pixels : 0
         color: Theme.shadow
     }
 

@@ -21,7 +21,7 @@ void ShadeWithHole::paint(QPainter* painter) {
 }
 
 bool ShadeWithHole::contains(const QPointF& point) const {
-    return QQuickPaintedItem::contains(point) && !hole->contains(point);
+    return ScreenPaintedItem::contains(point) && !hole->contains(point);
 }
 
 }  // namespace solvira

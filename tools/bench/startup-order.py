@@ -1,0 +1,57 @@
+#!/usr/bin/env python3
+"""Lists the program's functions that run before the menu is on the screen, for the linker to lay side by side.
+
+Usage: tools/bench/startup-order.py BUILD_DIR > cmake/startup-order.txt
+
+It runs `solvira-bench menu` under callgrind. The kernel maps a program's code in blocks of 64 KiB around each page
+that is read; start-up code spread through the whole of it makes all of it resident.
+"""
+
+import re
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+
+def executed(profile: Path, program: str) -> list[str]:
+    objects, names, seen = {}, {}, {}
+    current = called = None
+    definition = re.compile(r"^(c?ob|c?fn)=\((\d+)\)(?: (.*))?$")
+    for line in profile.read_text(errors="replace").splitlines():
+        match = definition.match(line)
+        if not match:
+            continue
+        kind, number, name = match.groups()
+        if kind in ("ob", "cob"):
+            if name:
+                objects[number] = name
+            if kind == "ob":
+                current = called = objects[number]
+            else:
+                called = objects[number]
+            continue
+        if name:
+            names[number] = name
+        if (current if kind == "fn" else called).endswith("/" + program):
+            seen.setdefault(names[number], None)
+        if kind == "fn":
+            called = current
+    # Unnamed code and the entry point are of no use to the linker.
+    return [name for name in seen if not name.startswith(("0x", "("))]
+
+
+def main() -> None:
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    bin_dir = Path(sys.argv[1]) / "bin"
+    with tempfile.TemporaryDirectory() as folder:
+        profile = Path(folder) / "callgrind.out"
+        subprocess.run(["valgrind", "--tool=callgrind", "--demangle=no", f"--callgrind-out-file={profile}",
+                        "./solvira-bench", "menu"], cwd=bin_dir, check=True, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        print("\n".join(executed(profile, "solvira-bench")))
+
+
+if __name__ == "__main__":
+    main()
