@@ -52,6 +52,19 @@ TEST_P(LevelInPlay, TakesAFrameOrTwoASecondWhileNothingMoves) {
 INSTANTIATE_TEST_SUITE_P(, LevelInPlay, testing::Values("Contador", "Imas", "Rostos", "Origami", "Corrida"),
                          [](const auto& info) { return std::string(info.param); });
 
+TEST_F(StillScreen, GameTimeKeepsThePaceOfEachStretchOfARestWhenThePauseComesAndGoes) {
+    launch("Home").wait(3);
+    Time& time = service<Time>();
+    const double before = time.now();
+    // Neither change comes from outside, as when a panel closes by itself.
+    driver().wait(0.6);
+    time.setScale(0);
+    driver().wait(5.3);
+    time.setScale(1);
+    driver().wait(0.4);
+    EXPECT_NEAR(time.now() - before, 1, 1e-6);
+}
+
 TEST_F(StillScreen, TheHouseStillLightsAnObjectEveryEightSecondsWhileItRests) {
     launch("Casa 3").wait(1);
     const Time& time = service<Time>();

@@ -134,6 +134,21 @@ TEST_F(OrigamiTest, ABoardLeftAloneRestsAndItsTimeRunsOutWhenItDid) {
     EXPECT_TRUE(manager().ended);
 }
 
+TEST_F(OrigamiTest, TheClockOfABoardAtRestStandsStillThroughThePause) {
+    playLevel(2);
+    awaitBoard();
+    // Left alone first, so that the world rests when the pause comes and goes.
+    driver().wait(2.3);
+    const double left = timeLeft();
+    driver().tap("pauseButton");
+    driver().wait(10.4);
+    EXPECT_NEAR(timeLeft(), left, Time::kFixedStep);
+    driver().tap("resumeButton");
+    driver().wait(3);
+    // The frames of the tap itself count.
+    EXPECT_NEAR(timeLeft(), left - 3, 0.1);
+}
+
 TEST_F(OrigamiTest, TheFingerStepsBackAndAnUnfitFigureEndsTheChain) {
     arrangeBoard(7);
     slideOver({1, 2, 3, 7, 3, 4});
