@@ -79,6 +79,15 @@ RoutineHandle Component::invokeAfter(double delay, std::function<void()> call) {
     return finished_ ? RoutineHandle() : startAndKeep(callAfter(delay, std::move(call)), invokes_);
 }
 
+RoutineHandle Component::invokeQuietlyAfter(double delay, std::function<void()> call) {
+    if (finished_) return {};
+    std::erase_if(invokes_, [](const RoutineHandle& handle) { return !handle.isRunning(); });
+    const auto running = service<World>().scheduleQuietly(callAfter(delay, std::move(call)));
+    invokes_.emplace_back(running);
+    running->poll();
+    return RoutineHandle(running);
+}
+
 RoutineHandle Component::invokeRepeating(double delay, double interval, std::function<void()> call) {
     return finished_ ? RoutineHandle() : startAndKeep(callRepeatedly(delay, interval, std::move(call)), invokes_);
 }

@@ -53,6 +53,9 @@ public:
     /// Calls once after a stretch of game time, hidden or not, unless the component is destroyed first.
     RoutineHandle invokeAfter(double delay, std::function<void()> call);
     RoutineHandle invokeRepeating(double delay, double interval, std::function<void()> call);
+    /// Like `invokeAfter`, for a call that only brings what is shown up to date, such as a clock's seconds: a resting
+    /// loop takes the one frame for it and rests on, rather than running for a while.
+    RoutineHandle invokeQuietlyAfter(double delay, std::function<void()> call);
     void cancelInvokes();
 
     /// Adds a component that shares this one's item and ends with it.

@@ -122,11 +122,15 @@ public:
     bool isOver() const { return stopped_ || routine_.handle_.done(); }
     /// What it waits for now, when that is time alone.
     const WaitEnd& end() const { return progress_.end; }
+    /// Its going on leaves a rest to go on, unless what it did needs frames.
+    void setQuiet() { quiet_ = true; }
+    bool isQuiet() const { return quiet_; }
 
 private:
     Routine routine_;
     RoutineProgress progress_;
     bool stopped_ = false;
+    bool quiet_ = false;
 };
 
 /// Refers to a started routine or a delayed call without keeping it alive.

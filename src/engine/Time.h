@@ -28,6 +28,8 @@ public:
     double scale() const { return scale_; }
     void setScale(double scale) {
         if (scale == scale_) return;
+        // A rest's time so far passed at the old pace.
+        catchUp();
         scale_ = scale;
         scaleChanged();
     }

@@ -168,6 +168,12 @@ std::shared_ptr<RunningRoutine> World::schedule(Routine routine) {
     return routines_.emplace_back(std::make_shared<RunningRoutine>(std::move(routine)));
 }
 
+std::shared_ptr<RunningRoutine> World::scheduleQuietly(Routine routine) {
+    const auto& running = routines_.emplace_back(std::make_shared<RunningRoutine>(std::move(routine)));
+    running->setQuiet();
+    return running;
+}
+
 void World::wakeTogether(const std::function<void()>& show) {
     holdingActivation_ = true;
     show();
@@ -198,7 +204,7 @@ void World::startNewcomers() {
 
 void World::resumeRoutines(size_t count) {
     // By index, because a routine may start others; those wait for the next frame.
-    for (size_t i = 0; i < count; ++i) resumed_ += routines_[i]->poll() ? 1 : 0;
+    for (size_t i = 0; i < count; ++i) resumed_ += routines_[i]->poll() && !routines_[i]->isQuiet() ? 1 : 0;
     std::erase_if(routines_, [](const auto& routine) { return routine->isOver(); });
 }
 

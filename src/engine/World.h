@@ -60,6 +60,8 @@ public:
 
     /// Resumes the routine every frame from the next one on. Components use `Component::startRoutine`.
     std::shared_ptr<RunningRoutine> schedule(Routine routine);
+    /// For a routine that waits for time alone from the start: a rest goes on, and sets its alarm when it next rests.
+    std::shared_ptr<RunningRoutine> scheduleQuietly(Routine routine);
 
     /// Runs one frame that lasted this long in real time.
     void step(qint64 milliseconds);

@@ -1,7 +1,9 @@
 #include "city/house/KeyObj2.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "engine/stage/Scenes.h"
 #include "support/AppTest.h"
+#include "training/level/TempoRelogio.h"
 
 namespace solvira {
 namespace {
@@ -29,6 +31,41 @@ INSTANTIATE_TEST_SUITE_P(, StillScreen,
                                          "Pescoco", "Respiracao", "Arvore", "Tutorial_Mercado", "FotoRA",
                                          "LoginAntigo"),
                          [](const auto& info) { return QString(info.param).remove(' ').toStdString(); });
+
+/// A level in play, as its scene opens: a target to learn, a sequence to start, a face to look at, a board to chain,
+/// a race to begin. Nothing moves until the player taps, and the level's clock keeps time without frames.
+class LevelInPlay : public AppTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LevelInPlay, TakesAFrameOrTwoASecondWhileNothingMoves) {
+    launch(GetParam()).wait(3);
+    ASSERT_EQ(driver().scene(), GetParam());
+    const Time& time = service<Time>();
+    const TempoRelogio& clock = *world().find<TempoRelogio>();
+    const double counted = clock.reading();
+    const bool counts = clock.isRunning() && *TempoRelogio::canCount && !clock.held;
+    const qint64 before = time.frame();
+    driver().wait(kWatched);
+    EXPECT_LE(time.frame() - before, 2 * kWatched + 2)
+        << "kept awake by " << world().needingFrames().join(", ").toStdString();
+    // In steps of 0.02 s, as it was counted when every frame was taken.
+    EXPECT_NEAR(clock.reading() - counted, counts ? kWatched : 0, Time::kFixedStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LevelInPlay, testing::Values("Contador", "Imas", "Rostos", "Origami", "Corrida"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(StillScreen, GameTimeKeepsThePaceOfEachStretchOfARestWhenThePauseComesAndGoes) {
+    launch("Home").wait(3);
+    Time& time = service<Time>();
+    const double before = time.now();
+    // Neither change comes from outside, as when a panel closes by itself.
+    driver().wait(0.6);
+    time.setScale(0);
+    driver().wait(5.3);
+    time.setScale(1);
+    driver().wait(0.4);
+    EXPECT_NEAR(time.now() - before, 1, 1e-6);
+}
 
 TEST_F(StillScreen, TheHouseStillLightsAnObjectEveryEightSecondsWhileItRests) {
     launch("Casa 3").wait(1);

@@ -1,11 +1,32 @@
 #include "engine/stage/StateAnimator.h"
 
+#include "engine/World.h"
+
 namespace solvira {
 
 void StateAnimator::setParameter(const QString& name, const QVariant& value) {
     QVariantMap changed = parameters->toMap();
     changed.insert(name, value);
     parameters = changed;
+}
+
+void StateAnimator::onAwake() {
+    const auto look = [] { world().askForFrames(); };
+    connect(this, &StateAnimator::currentChanged, this, look);
+    connect(this, &StateAnimator::speedChanged, this, look);
+    for (QObject* part : std::as_const(parts_)) {
+        if (auto* rule = qobject_cast<AnimationRule*>(part)) connect(rule, &AnimationRule::whenChanged, this, look);
+    }
+}
+
+void StateAnimator::setTrigger(const QString& name) {
+    triggers_.insert(name);
+    world().askForFrames();
+}
+
+bool StateAnimator::needsFrames() const {
+    const AnimationState* state = currentState();
+    return state && state->duration > 0 && speed != 0 && (state->loops || progress < 1);
 }
 
 void StateAnimator::play(const QString& state) {

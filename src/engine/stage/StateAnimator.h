@@ -62,12 +62,15 @@ public:
 
     Q_INVOKABLE void setParameter(const QString& name, const QVariant& value);
     /// It stays set until a rule uses it.
-    Q_INVOKABLE void setTrigger(const QString& name) { triggers_.insert(name); }
+    Q_INVOKABLE void setTrigger(const QString& name);
     /// Enters a state from its beginning.
     Q_INVOKABLE void play(const QString& state);
 
 protected:
+    void onAwake() override;
     void onUpdate(double delta) override;
+    /// While a state plays; a pose that does not move waits for a rule, a trigger or a state set from outside.
+    bool needsFrames() const override;
 
 private:
     void followRules();

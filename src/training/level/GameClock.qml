@@ -19,6 +19,14 @@ Surface {
     color: Theme.paper
     elevation: 8
 
+    // The game clock wakes the world for the seconds and the ring only while they are on the screen.
+    Binding {
+        when: clock.relogio !== null
+        target: clock.relogio
+        property: "shown"
+        value: clock.visible
+    }
+
     ProgressRing {
         anchors.centerIn: icon
         width: 92

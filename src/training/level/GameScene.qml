@@ -51,7 +51,8 @@ ActivityScene {
         Wallet {}
     ]
 
-    TempoRelogio { id: clock; held: scene.curtainShown }
+    // Shown only where a GameClock shows it.
+    TempoRelogio { id: clock; held: scene.curtainShown; shown: false }
     // What the player must see waits until neither the curtain nor the guide's words lie over the field.
     Binding {
         target: scene.manager

@@ -46,7 +46,10 @@ ManagerBase* ManagerBase::current() {
 }
 
 void ManagerBase::onAwake() {
-    connect(this, &ManagerBase::coveredChanged, this, [this] { inViewSince_ = service<Time>().now(); });
+    connect(this, &ManagerBase::coveredChanged, this, [this] {
+        inViewSince_ = service<Time>().now();
+        world().askForFrames();
+    });
     inViewSince_ = service<Time>().now();
     dificuldadeManager = addComponent<DificuldadeManager>(gameID);
     relogio = world().find<TempoRelogio>();
@@ -121,8 +124,19 @@ void ManagerBase::GameOverLivre(bool venceu) {
     }
 }
 
-Wait ManagerBase::inView(double notice) const {
-    return Wait([this, notice] { return !*covered && service<Time>().now() - inViewSince_ >= notice; });
+Routine ManagerBase::inView(double notice) const {
+    const Time& time = service<Time>();
+    const auto uncovered = [this] { return !*covered; };
+    // Like any wait, it is over at the next frame at the soonest.
+    co_await nextFrame();
+    for (;;) {
+        co_await untilAnEvent(uncovered);
+        const double left = inViewSince_ + notice - time.now();
+        if (left <= 0) co_return;
+        co_await seconds(left);
+        // A cover that came and went in the meantime starts the notice again.
+        if (!*covered && time.now() - inViewSince_ >= notice) co_return;
+    }
 }
 
 void ManagerBase::GameOverComplete(const LevelResult& result) const {
@@ -270,7 +284,7 @@ LevelEvents ManagerBase::eventValues() const {
             .difficulty = dificuldadeSave + 1,
             .training = training,
             .score = truncateToInt(pontos),
-            .time = QString::number(*TempoRelogio::tempoAtual),
+            .time = QString::number(relogio ? relogio->reading() : *TempoRelogio::tempoAtual),
             .previousScreen = previousScreen_,
             .age = playerSave().perfil.idade};
 }

@@ -68,8 +68,9 @@ public:
     /// The loader of the seasonal event while there is such an event, else null.
     SeasonalEventLoader* eventoAtivo() const { return eventoAtivo_; }
     /// Over once the field has been in view, with nothing over it, for `notice` seconds of game time. Whatever the
-    /// player must see, remember or count waits for it, so that it never begins behind a cover.
-    Wait inView(double notice) const;
+    /// player must see, remember or count waits for it, so that it never begins behind a cover. It waits for an alarm
+    /// and for the cover's changes, without frames of its own.
+    Routine inView(double notice) const;
 
     /// The win screen's next button: the tier screen at levels 12, 24 and 36, else `NextScene`.
     Q_INVOKABLE virtual void TaskOnClick();

@@ -37,6 +37,7 @@ protected:
         worldX = std::max(worldX - randomVelocidade * delta, -kLaneEnd);
         moving = worldX > -kLaneEnd;
     }
+    bool needsFrames() const override { return moving; }
 
 private:
     static constexpr double kScreenEdge = 5.4;

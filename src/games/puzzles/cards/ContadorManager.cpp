@@ -1,5 +1,7 @@
 #include "games/puzzles/cards/ContadorManager.h"
 
+#include <cmath>
+
 #include "core/save/GeneralGameManager.h"
 #include "core/save/StoredText.h"
 #include "engine/Random.h"
@@ -43,6 +45,8 @@ void ContadorManager::onStart() {
     entrouTutorial = faseAtual == 1;
     flowchart->setVariable("dificuldade", entrouTutorial ? 1 : 0);
     if (faseAtual == kOrderLessonLevel) flowchart->send("leveldoze");
+    elapsedTime.start();
+    tempoInstancia.start();
     startRoutine(studyTarget());
 }
 
@@ -66,22 +70,22 @@ void ContadorManager::PulaTutorial() {
     entrouTutorial = false;
 }
 
-void ContadorManager::onUpdate(double delta) {
-    if (ended) return;
-    elapsedTime += delta;
-    tempoInstancia += delta;
-    if (*stage == Target) return;
-
-    if (tempoInstancia >= contadorDif().cardGenerationTime) {
-        tempoInstancia = 0;
+void ContadorManager::onUpdate(double) {
+    if (ended || *stage != Stream) return;
+    if (tempoInstancia.seconds() >= contadorDif().cardGenerationTime) {
+        tempoInstancia.reset();
         deal();
     }
-    if (*stage == Question) {
-        EnterTime += delta;
-    } else if (std::ranges::none_of(cards_, &ContadorCarta::cartaOk)) {
+    if (std::ranges::none_of(cards_, &ContadorCarta::cartaOk)) {
         stage = Question;
+        EnterTime.start();
         if (entrouTutorial) flowchart->send("Validacao");
     }
+}
+
+double ContadorManager::sinceTick() const {
+    const double seconds = tempoInstancia.seconds();
+    return *stage == Question ? std::fmod(seconds, contadorDif().cardGenerationTime) : seconds;
 }
 
 void ContadorManager::deal() {
@@ -104,7 +108,7 @@ void ContadorManager::ContadorResposta(int resposta) {
     if (ended || *stage != Question || tryAgainMoedas->shown) return;
     lastAnswer_ = resposta;
     venceu = resposta == numeroCartasCertas;
-    if (venceu) reactionTime = EnterTime;
+    if (venceu) reactionTime = EnterTime.seconds();
     service<Audio>().playEffect(venceu ? "core/sound/right" : "core/sound/wrong");
     if (!venceu && !training && spentAnswer == 0 && tryAgainMoedas->canBuy()) {
         tryAgainMoedas->open();
@@ -121,6 +125,7 @@ void ContadorManager::TryAgain() {
 void ContadorManager::Acaboujogo() {
     if (ended) return;
     ManagerBase::Acaboujogo();
+    elapsedTime.stop();
     training ? GameOverTreino(venceu) : GameOverLivre(venceu);
     repeats_.count(faseAtual);
     relogio->pararTempo();
@@ -146,14 +151,15 @@ void ContadorManager::GameOverLivre(bool won) {
     } else {
         eventoLevelFail();
     }
-    const QString report = QString("0|0|%1|%2").arg(storedReal(static_cast<float>(elapsedTime))).arg(*estrelas);
-    storeResult(playerSave().contador, won, elapsedTime, report);
+    const QString report =
+        QString("0|0|%1|%2").arg(storedReal(static_cast<float>(elapsedTime.seconds()))).arg(*estrelas);
+    storeResult(playerSave().contador, won, elapsedTime.seconds(), report);
     ManagerBase::GameOverLivre(won);
 }
 
 void ContadorManager::GameOverTreino(bool won) {
     DificuldadeManager::MandaValoresDificuldade(tierOfLevel(faseAtual));
-    dificuldadeManager->CalculaDificuldadeContador({venceu, table<ContadorDificuldade>().maxTime4Bonus, tempoInstancia,
+    dificuldadeManager->CalculaDificuldadeContador({venceu, table<ContadorDificuldade>().maxTime4Bonus, sinceTick(),
                                                     numeroCartasCertas, 0, repeats_.vezesNaFase(), _dificuldade});
     dificuldadeManager->SalvaDificuldade(_dificuldade + (venceu ? 1 : 0));
     ManagerBase::GameOverTreino(won);
@@ -169,7 +175,7 @@ void ContadorManager::Reiniciou() {
 LevelEvents ContadorManager::eventValues() const {
     LevelEvents values = ManagerBase::eventValues();
     values.score = pts;
-    values.time = storedReal(static_cast<float>(elapsedTime));
+    values.time = storedReal(static_cast<float>(elapsedTime.seconds()));
     return values;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Stopwatch.h"
 #include "games/puzzles/cards/ContadorCarta.h"
 #include "games/puzzles/cards/ContadorDificuldade.h"
 #include "training/level/ManagerBase.h"
@@ -51,6 +52,8 @@ public:
 protected:
     void onStart() override;
     void onUpdate(double delta) override;
+    /// Only the stream moves; the target and the question wait for the player.
+    bool needsFrames() const override { return !ended && *stage == Stream; }
     void Acaboujogo() override;
     void CalculaPontuacao() override;
     void GameOverLivre(bool won) override;
@@ -66,12 +69,14 @@ private:
     std::vector<ContadorCarta*> cards_;
     int matchesLeft_ = 0;
     int othersLeft_ = 0;
-    /// Seconds since the last dealing tick.
-    double tempoInstancia = 0;
-    /// Seconds since the question was asked.
-    double EnterTime = 0;
+    /// Seconds since the last dealing tick; the ticks go on, dealing nothing, once the stream is over.
+    double sinceTick() const;
+    Stopwatch tempoInstancia;
+    /// Since the question was asked.
+    Stopwatch EnterTime;
     double reactionTime = 0;
-    double elapsedTime = 0;
+    /// Since the round began, until it ended.
+    Stopwatch elapsedTime;
     int lastAnswer_ = 0;
     int pts = 0;
 };

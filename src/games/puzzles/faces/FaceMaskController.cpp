@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Table.h"
+#include "engine/World.h"
 #include "platform/Audio.h"
 
 namespace solvira {
@@ -21,20 +22,26 @@ void FaceMaskController::Setup() {
     UpdateCurrentUnmaskSpeed();
 }
 
-void FaceMaskController::onUpdate(double delta) {
+void FaceMaskController::onUpdate(double) {
     if (*manager->gameState != RostosGameManager::UNMASKING) return;
-    currentUnmaskTime += delta;
-    if (currentUnmaskTime >= currentUnmaskSpeed) {
-        UpdateCurrentUnmaskSpeed();
-        RevealRandomCell();
-        service<Audio>().playEffect("faces/sound/tile");
+    if (closedCells_.isEmpty()) return commit();
+    if (!nextReveal_.isRunning()) nextReveal_ = invokeQuietlyAfter(currentUnmaskSpeed, [this] { revealOnTime(); });
+}
+
+void FaceMaskController::revealOnTime() {
+    if (*manager->gameState != RostosGameManager::UNMASKING) return;
+    UpdateCurrentUnmaskSpeed();
+    RevealRandomCell();
+    service<Audio>().playEffect("faces/sound/tile");
+    if (closedCells_.isEmpty()) {
+        commit();
+        return world().askForFrames();
     }
-    if (closedCells_.isEmpty()) commit();
+    nextReveal_ = invokeQuietlyAfter(currentUnmaskSpeed, [this] { revealOnTime(); });
 }
 
 void FaceMaskController::UpdateCurrentUnmaskSpeed() {
     const RostosLevel& row = manager->currentLevel();
-    currentUnmaskTime = 0;
     currentUnmaskSpeed = row.velocidadeRevelacaoMinima + service<Random>().real(0, row.velocidadeRevelacaoVariavel);
 }
 

@@ -26,16 +26,20 @@ public:
 
 protected:
     void onEnable() override;
+    /// Looks at what the taps and the manager change; an alarm opens each cell.
     void onUpdate(double delta) override;
+    bool needsFrames() const override { return false; }
 
 private:
     void Setup();
     void RevealRandomCell();
     void UpdateCurrentUnmaskSpeed();
+    void revealOnTime();
 
     QList<int> closedCells_;
+    /// The seconds until the next cell opens by itself.
     double currentUnmaskSpeed = 0;
-    double currentUnmaskTime = 0;
+    RoutineHandle nextReveal_;
 };
 
 }  // namespace solvira

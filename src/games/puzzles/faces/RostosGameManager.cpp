@@ -58,8 +58,11 @@ void RostosGameManager::chooseLessons() {
     service<Preferences>().setInt(kLessonKey, std::max<int>(seen, needed));
 }
 
-void RostosGameManager::onUpdate(double delta) {
-    if (*gameState == ANSWERING) result_.answerTime += delta;
+RostosGameManager::RostosGameManager() : ManagerBase(Jogo::Rostos) {
+    connect(this, &RostosGameManager::gameStateChanged, this, [this] {
+        *gameState == ANSWERING ? answering_.start() : answering_.stop();
+        result_.answerTime = answering_.seconds();
+    });
 }
 
 void RostosGameManager::onDestroy() {
@@ -185,7 +188,7 @@ LevelEvents RostosGameManager::eventValues() const {
     LevelEvents values = ManagerBase::eventValues();
     values.difficulty = _dificuldade;
     values.score = pontos;
-    values.time = result_.answerTime;
+    values.time = answering_.seconds();
     return values;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Stopwatch.h"
 #include "games/puzzles/faces/RostosRules.h"
 #include "training/level/ManagerBase.h"
 #include "training/level/RepeatCounter.h"
@@ -34,7 +35,7 @@ public:
     STATE(bool, explainsMixed)
 
 public:
-    RostosGameManager() : ManagerBase(Jogo::Rostos) {}
+    RostosGameManager();
 
     const RostosLevel& currentLevel() const;
     /// The face's emotion, from `StartGame` on.
@@ -54,7 +55,6 @@ public:
 
 protected:
     void onStart() override;
-    void onUpdate(double delta) override;
     void onDestroy() override;
 
     void LoadLivreData() override;
@@ -74,6 +74,8 @@ private:
 
     IEmotion emotion_;
     RostosResult result_;
+    /// Runs while the player answers; its seconds are the answer's time.
+    Stopwatch answering_;
     bool hasRetried = false;
     RepeatCounter repeats_{"rostos_vezesnafase", "rostos_ultimafase"};
     int errosNaFase = 0;

@@ -1,6 +1,7 @@
 #include "games/puzzles/origami/OrigamiUi.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Table.h"
 #include "engine/Time.h"
@@ -10,23 +11,63 @@
 
 namespace solvira {
 
+namespace {
+
+/// The text rounds to whole seconds and the bar to the second above, so what shows changes at every half second.
+constexpr double kShownStep = 0.5;
+/// An alarm a little after the change, so that the reading has passed it.
+constexpr double kPastTheChange = 1e-6;
+
+}  // namespace
+
+void OrigamiUi::onAwake() {
+    caughtUpAt_ = service<Time>().now();
+    // The time up to a pause ran, and the time up to its end stood still.
+    connect(this, &OrigamiUi::cuttingChanged, this, &OrigamiUi::catchUp);
+    connect(this, &OrigamiUi::pausetutChanged, this, &OrigamiUi::catchUp);
+}
+
+double OrigamiUi::tempo() const {
+    return running_ ? std::max(0.0, tempo_ - (service<Time>().now() - caughtUpAt_)) : tempo_;
+}
+
+void OrigamiUi::catchUp() {
+    setTempo(tempo());
+    caughtUpAt_ = service<Time>().now();
+    running_ = playing_ && !cutting && !pausetut;
+    if (!running_ || tempo_ <= 0) alarm_.stop();
+    if (!running_) return;
+    if (tempo_ <= 0) return timeRanOut();
+    const double next = std::max(0.0, (std::ceil(tempo_ / kShownStep) - 1) * kShownStep);
+    const double ringsAt = caughtUpAt_ + tempo_ - next + kPastTheChange;
+    // A running loop catches up at every step; most of them leave the alarm where it was.
+    if (alarm_.isRunning() && std::abs(ringsAt - alarmAt_) < kPastTheChange) return;
+    alarm_.stop();
+    alarmAt_ = ringsAt;
+    alarm_ = invokeQuietlyAfter(ringsAt - caughtUpAt_, [this] { catchUp(); });
+}
+
 void OrigamiUi::LoadData(const OrigamiLevel& level, int fase) {
     tempoLimite_ = level.tempoLimite;
     origamisColetar = level.origamisColetar;
     addTempo = table<DificuldadeOrigami>().addTempo;
     limiteCortar = rowCutsOf(fase);
+    catchUp();
     setTempo(tempoLimite_);
     playing_ = true;
+    catchUp();
 }
 
 void OrigamiUi::finish() {
-    playing_ = false;
+    setTempo(tempo());
+    caughtUpAt_ = service<Time>().now();
+    playing_ = running_ = false;
+    alarm_.stop();
 }
 
 void OrigamiUi::onFixedUpdate() {
-    if (!playing_ || cutting || pausetut) return;
-    setTempo(tempo_ - Time::kFixedStep);
-    if (tempo_ <= 0) timeRanOut();
+    // While the loop runs anyway, the text and bar follow every step, as the alarm would.
+    if (running_) catchUp();
 }
 
 void OrigamiUi::setTempo(double secondsLeft) {
@@ -38,7 +79,9 @@ void OrigamiUi::setTempo(double secondsLeft) {
 void OrigamiUi::AddTempo() {
     if (!playing_ || limiteAddTempo == 0) return;
     limiteAddTempo -= 1;
+    catchUp();
     setTempo(tempo_ + addTempo);
+    catchUp();
     OrigamiSounds::play(OrigamiSounds::MoreTime);
 }
 

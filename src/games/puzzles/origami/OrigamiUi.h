@@ -34,8 +34,8 @@ public:
     void LoadData(const OrigamiLevel& level, int fase);
     /// Stops the clock and the power-ups for good.
     void finish();
-    /// The seconds that are left.
-    double tempo() const { return tempo_; }
+    /// The seconds that are left, at this moment.
+    double tempo() const;
 
     Q_INVOKABLE void AddTempo();
     /// Spends a cut and offers the rows.
@@ -49,13 +49,23 @@ public:
     Q_INVOKABLE void TempoPauseTut() { pausetut = !pausetut; }
 
 protected:
+    void onAwake() override;
     void onFixedUpdate() override;
+    /// The countdown reads the game time, and an alarm wakes it when what it shows changes.
+    bool needsFrames() const override { return false; }
 
 private:
+    /// Brings the countdown up to now and sets the alarm for its next change.
+    void catchUp();
     void setTempo(double secondsLeft);
     void RetornaBtnsAcoes();
 
+    /// The seconds left at the last catch-up, the game time of it, and whether the clock ran since.
     double tempo_ = 0;
+    double caughtUpAt_ = 0;
+    bool running_ = false;
+    RoutineHandle alarm_;
+    double alarmAt_ = 0;
     double tempoLimite_ = 1;
     bool playing_ = false;
 };

@@ -91,6 +91,8 @@ protected:
     void onEnable() override;
     void onStart() override;
     void onFixedUpdate() override;
+    /// During the lap, and while passed obstacles are still to be taken away.
+    bool needsFrames() const override { return inGame || !obstacles->isEmpty(); }
     void onDestroy() override;
 
     void LoadLivreData() override;

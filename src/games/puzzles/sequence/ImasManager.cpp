@@ -53,10 +53,6 @@ void ImasManager::InstanciarImas() {
     magnets = board;
 }
 
-void ImasManager::onUpdate(double delta) {
-    if (podeContarTempo) elapsedTime += delta;
-}
-
 void ImasManager::BotaoIniciar01() {
     if (*stage == Waiting && !naoIniciarPTutorial) startRoutine(Sequencia());
 }
@@ -75,7 +71,7 @@ Routine ImasManager::Sequencia() {
     auto view = inView(table<ImasLevelsSO>().secondsToNotice);
     co_await view;
     co_await seconds(kPauseBeforePlayback);
-    podeContarTempo = false;
+    podeContarTempo(false);
     lit = -1;
     const std::vector<int> notes = round_->listSequencia();
     for (const int note : notes) {
@@ -90,7 +86,7 @@ Routine ImasManager::Sequencia() {
 
 void ImasManager::ClicouIma(int numero) {
     if (*stage != Answering || ended) return;
-    podeContarTempo = true;
+    podeContarTempo(true);
     offersReplay = false;
     DestacarIma(numero);
 
@@ -142,14 +138,14 @@ void ImasManager::Repeteco() {
 void ImasManager::Acaboujogo() {
     if (ended) return;
     ManagerBase::Acaboujogo();
-    podeContarTempo = false;
+    podeContarTempo(false);
     training ? GameOverTreino(venceu) : GameOverLivre(venceu);
     repeats_.count(faseAtual);
     relogio->pararTempo();
 }
 
 void ImasManager::CalculaPontuacao() {
-    pontos = pts = round_->score(table<ImasLevelsSO>(), _dificuldade, remainingChances, elapsedTime);
+    pontos = pts = round_->score(table<ImasLevelsSO>(), _dificuldade, remainingChances, elapsedTime.seconds());
     recordTrainingScore(pts, dificuldadeSave);
 }
 
@@ -163,8 +159,8 @@ void ImasManager::GameOverLivre(bool won) {
         openNextLevel();
     }
     const QStringList report{QString::number(repetecoQtd), QString::number(maisUmaChanceQtd),
-                             storedReal(static_cast<float>(elapsedTime)), QString::number(estrelas)};
-    storeResult(playerSave().imas, won, elapsedTime, report.join('|'));
+                             storedReal(static_cast<float>(elapsedTime.seconds())), QString::number(estrelas)};
+    storeResult(playerSave().imas, won, elapsedTime.seconds(), report.join('|'));
     ManagerBase::GameOverLivre(won);
 }
 
@@ -184,7 +180,7 @@ void ImasManager::Reiniciou() {
 
 LevelEvents ImasManager::eventValues() const {
     LevelEvents values = ManagerBase::eventValues();
-    values.time = storedReal(static_cast<float>(elapsedTime));
+    values.time = storedReal(static_cast<float>(elapsedTime.seconds()));
     values.score = pts;
     return values;
 }

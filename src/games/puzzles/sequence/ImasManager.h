@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/Stopwatch.h"
 #include "games/puzzles/sequence/ImasRound.h"
 #include "training/level/ManagerBase.h"
 #include "training/level/RepeatCounter.h"
@@ -55,7 +56,6 @@ public:
 
 protected:
     void onStart() override;
-    void onUpdate(double delta) override;
     void onDestroy() override { rememberAsPreviousScreen(); }
     void Acaboujogo() override;
     void CalculaPontuacao() override;
@@ -75,8 +75,8 @@ private:
     RepeatCounter repeats_{"VezesImas", "UltimaImas"};
     RoutineHandle unlighting_;
     /// Runs from the first press after a playback until the next playback.
-    double elapsedTime = 0;
-    bool podeContarTempo = false;
+    Stopwatch elapsedTime;
+    void podeContarTempo(bool counts) { counts ? elapsedTime.start() : elapsedTime.stop(); }
     int maisUmaChanceQtd = 0;
     int repetecoQtd = 0;
     int pts = 0;

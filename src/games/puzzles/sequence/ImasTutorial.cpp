@@ -29,6 +29,8 @@ void ImasTutorial::VoltaAoJogo() {
     release();
     voltouAoJogo = true;
     tempoAjudarPlayer = service<Time>().now() + segundosPAjudar;
+    // Just past the moment, so that the frame it wakes sees it gone by.
+    invokeAfter(segundosPAjudar + 1e-6, [] {});
     imasManager->BotaoIniciar01();
 }
 
@@ -45,7 +47,7 @@ void ImasTutorial::release() {
     imasManager->naoIniciarPTutorial = false;
 }
 
-void ImasTutorial::onFixedUpdate() {
+void ImasTutorial::onUpdate(double) {
     const bool hesitates = voltouAoJogo && imasManager->sequenciaAtual == 1 && !imasManager->ended &&
                            *imasManager->stage == ImasManager::Answering && service<Time>().now() > tempoAjudarPlayer;
     if (hesitates) imasManager->flowchart->send("AjudaPlayer");

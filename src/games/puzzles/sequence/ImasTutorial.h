@@ -25,7 +25,9 @@ public:
     Q_INVOKABLE void PulaTutorial();
 
 protected:
-    void onFixedUpdate() override;
+    /// Looks at what the player's taps and the playback change; an alarm wakes it when the player has hesitated long.
+    void onUpdate(double delta) override;
+    bool needsFrames() const override { return false; }
 
 private:
     void release();

@@ -3,11 +3,13 @@
 #include "core/save/GeneralGameManager.h"
 #include "engine/Table.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "games/puzzles/origami/DificuldadeOrigami.h"
 #include "games/puzzles/origami/OrigamiBot.h"
 #include "games/puzzles/origami/rope/nodesScript.h"
 #include "platform/Preferences.h"
 #include "training/difficulty/Nivel.h"
+#include "training/level/TimeFormat.h"
 
 namespace solvira {
 namespace {
@@ -99,6 +101,52 @@ TEST_F(OrigamiTest, PairsCollectNothingAndTheTimeRunsOut) {
     EXPECT_EQ(failures.back()["difficulty"], "35");
     EXPECT_EQ(failures.back()["previous_screen"], "Origami_35");
     EXPECT_THAT(eventsNamed("game_quit"), IsEmpty());
+}
+
+TEST_F(OrigamiTest, ABoardLeftAloneRestsAndItsTimeRunsOutWhenItDid) {
+    playLevel(2);
+    awaitBoard();
+    // The buttons of the top bar come in, and the opening of the level is sent.
+    driver().wait(2);
+    const Time& time = service<Time>();
+    const OrigamiUi& hud = component<OrigamiUi>();
+    double ranOutAt = -1;
+    const Subscription watching = component<OrigamiUi>().timeRanOut.subscribe([&] {
+        if (ranOutAt < 0) ranOutAt = time.now();
+    });
+    const double due = time.now() + timeLeft();
+    const double limit = manager().currentLevel().tempoLimite;
+    ASSERT_GT(timeLeft(), 15);
+
+    // The text and the bar change at every half second, and take a frame each.
+    const qint64 before = time.frame();
+    for (int look = 0; look < 27; ++look) {
+        driver().wait(0.37);
+        EXPECT_EQ(*hud.tempoTxt, formatTime(timeLeft())) << "at " << due - time.now() << " s before the end";
+        EXPECT_DOUBLE_EQ(hud.barraTempo, std::min(1.0, std::ceil(timeLeft()) / limit));
+    }
+    EXPECT_LE(time.frame() - before, 2 * 10 + 2)
+        << "kept awake by " << world().needingFrames().join(", ").toStdString();
+
+    // Counted in steps of 0.02 s, it ran out within a step of the same moment.
+    driver().wait(due - time.now() + 1);
+    EXPECT_NEAR(ranOutAt, due, Time::kFixedStep);
+    EXPECT_TRUE(manager().ended);
+}
+
+TEST_F(OrigamiTest, TheClockOfABoardAtRestStandsStillThroughThePause) {
+    playLevel(2);
+    awaitBoard();
+    // Left alone first, so that the world rests when the pause comes and goes.
+    driver().wait(2.3);
+    const double left = timeLeft();
+    driver().tap("pauseButton");
+    driver().wait(10.4);
+    EXPECT_NEAR(timeLeft(), left, Time::kFixedStep);
+    driver().tap("resumeButton");
+    driver().wait(3);
+    // The frames of the tap itself count.
+    EXPECT_NEAR(timeLeft(), left - 3, 0.1);
 }
 
 TEST_F(OrigamiTest, TheFingerStepsBackAndAnUnfitFigureEndsTheChain) {

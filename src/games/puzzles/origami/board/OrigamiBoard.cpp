@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Table.h"
+#include "engine/Time.h"
 #include "games/puzzles/origami/OrigamiSounds.h"
 
 namespace solvira {
@@ -18,6 +19,8 @@ constexpr double kVanishSeconds = 0.7;
 constexpr double kNoticeSecondsPerFigure = 0.3;
 /// The share of a cell's side that answers the finger; the rest forgives a finger that cuts a corner.
 constexpr double kTouchShare = 0.86;
+/// Frame times are sums of reals; a beat that is due now is not put off to the next.
+constexpr double kBeatTolerance = 1e-9;
 
 }  // namespace
 
@@ -31,7 +34,22 @@ void OrigamiBoard::setUp(const OrigamiLevel& level) {
     while (made.size() < targets_.count()) made.append(QVariant::fromValue(spare_.emplace_back(new Origami(this))));
     altura = level.altura;
     figures = made;
-    invokeRepeating(0, kRefillSeconds, [this] { PosicaoLivre(); });
+    refillsSince_ = service<Time>().now();
+    keepRefilling();
+}
+
+void OrigamiBoard::keepRefilling() {
+    if (refill_.isRunning() || spare_.empty()) return;
+    const double now = service<Time>().now();
+    const double beats = std::max(0.0, std::ceil((now - refillsSince_) / kRefillSeconds - kBeatTolerance));
+    refill_ = invokeAfter(refillsSince_ + beats * kRefillSeconds - now, [this] { PosicaoLivre(); });
+}
+
+bool OrigamiBoard::needsFrames() const {
+    if (noticeSeconds_ > 0) return true;
+    return !pause && std::ranges::any_of(occupants_, [](const Origami* figure) {
+        return figure && !figure->collected && figure->pauseConect;
+    });
 }
 
 void OrigamiBoard::SorteioCoreForma(int formas) {
@@ -70,6 +88,13 @@ void OrigamiBoard::PosicaoLivre() {
     }
 }
 
+bool OrigamiBoard::topIsEmpty() const {
+    for (int column = 0; column < TargetsMovimentos::kColumns; ++column) {
+        if (!figureAt(targets_.slotAt(column, 0))) return true;
+    }
+    return false;
+}
+
 void OrigamiBoard::CriarNovoOrigami(int slot) {
     Random& random = service<Random>();
     const int shape = random.pick(formasSorteadas);
@@ -98,6 +123,7 @@ void OrigamiBoard::onUpdate(double delta) {
     noticeSeconds_ = std::max(0.0, noticeSeconds_ - delta);
     reorganizando = noticeSeconds_ > 0;
     if (pause) return;
+    if (topIsEmpty()) keepRefilling();
 
     // From the bottom up, so that a stack falls as one.
     for (int slot = static_cast<int>(occupants_.size()); slot >= 1; --slot) {
@@ -148,6 +174,7 @@ void OrigamiBoard::remove(int slot) {
     occupants_[slot - 1] = nullptr;
     spare_.push_back(figure);
     figure->leave();
+    if (!pause) keepRefilling();
 }
 
 void OrigamiBoard::PauseConect() {

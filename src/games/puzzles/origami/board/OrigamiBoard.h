@@ -37,6 +37,7 @@ public:
     BoardLayout layout() const;
     /// Null for an empty slot.
     Origami* figureAt(int slot) const { return occupants_[slot - 1]; }
+    bool topIsEmpty() const;
     /// The slots of a chain that could be made when the board was last full.
     const std::vector<int>& origamisConexao() const { return origamisConexao_; }
 
@@ -50,10 +51,15 @@ public:
     void collectRow(int row);
 
     void Pause() { pause = true; }
-    void Unpause() { pause = false; }
+    void Unpause() {
+        pause = false;
+        keepRefilling();
+    }
 
 protected:
     void onUpdate(double delta) override;
+    /// While a figure falls, or the board tells of a reshuffle; refills wait on alarms.
+    bool needsFrames() const override;
 
 private:
     void SorteioCoreForma(int formas);
@@ -75,6 +81,10 @@ private:
     std::vector<int> origamisConexao_;
     double noticeSeconds_ = 0;
     RoutineHandle settlingCheck_;
+    /// The refills keep the rhythm that began with the level, and wait for the next beat while a column's top is empty.
+    void keepRefilling();
+    double refillsSince_ = 0;
+    RoutineHandle refill_;
 };
 
 }  // namespace solvira

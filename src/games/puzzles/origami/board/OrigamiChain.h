@@ -28,6 +28,8 @@ public:
 protected:
     void onEnable() override;
     void onUpdate(double delta) override;
+    /// While a finger is down or a chain is being drawn.
+    bool needsFrames() const override { return finger_ || !candidates_.empty() || !chain_.empty(); }
 
 private:
     void noteEnteredFigure();

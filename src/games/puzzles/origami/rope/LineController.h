@@ -31,6 +31,8 @@ public:
 
 protected:
     void onFixedUpdate() override;
+    /// While the rope still grows towards its newest pin.
+    bool needsFrames() const override { return tip_.has_value(); }
 
 private:
     struct Segment {

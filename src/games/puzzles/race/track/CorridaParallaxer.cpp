@@ -10,4 +10,8 @@ void CorridaParallaxer::onFixedUpdate() {
     if (x < minX) resetPosition(x - minX);
 }
 
+bool CorridaParallaxer::needsFrames() const {
+    return player && player->currentSpeed * multiplicadorVelocidade != 0;
+}
+
 }  // namespace solvira

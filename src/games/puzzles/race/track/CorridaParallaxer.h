@@ -25,6 +25,7 @@ public:
 protected:
     void onAwake() override { resetPosition(0); }
     void onFixedUpdate() override;
+    bool needsFrames() const override;
 };
 
 }  // namespace solvira
