@@ -32,8 +32,11 @@ void tempoMercado::follow() {
     barraTempo = std::max(_tempo / tempoMax, 0.0);
     textoTempo = formatTime(_tempo);
     if (_tempo < 0) return close();
-    if (!held)
-        nextChange_ = invokeAfter(_tempo - nextClockMark(_tempo, tempoMax, 0.5) + kPastTheMark, [this] { follow(); });
+    if (held) return;
+    // A new second or step only changes what is shown; the end sets the level going, which the loop must follow.
+    const double mark = nextClockMark(_tempo, tempoMax, 0.5);
+    const double delay = _tempo - mark + kPastTheMark;
+    nextChange_ = mark > 0 ? invokeQuietlyAfter(delay, [this] { follow(); }) : invokeAfter(delay, [this] { follow(); });
 }
 
 void tempoMercado::close() {

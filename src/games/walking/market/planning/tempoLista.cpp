@@ -34,8 +34,11 @@ void tempoLista::follow() {
         return;
     }
     // The text drops the fraction.
-    if (!held)
-        nextChange_ = invokeAfter(_tempo - nextClockMark(_tempo, tempoMax, 0) + kPastTheMark, [this] { follow(); });
+    if (held) return;
+    // A new second or step only changes what is shown; the end sets the level going, which the loop must follow.
+    const double mark = nextClockMark(_tempo, tempoMax, 0);
+    const double delay = _tempo - mark + kPastTheMark;
+    nextChange_ = mark > 0 ? invokeQuietlyAfter(delay, [this] { follow(); }) : invokeAfter(delay, [this] { follow(); });
 }
 
 void tempoLista::display() {
