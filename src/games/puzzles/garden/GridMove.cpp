@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/Time.h"
+
 namespace solvira {
 namespace {
 
@@ -63,6 +65,11 @@ void GridMove::onUpdate(double delta) {
 
     t_ += delta * moveSpeed;
     t_ < 1 ? showProgress(t_) : finishStep();
+}
+
+bool GridMove::needsFrames() const {
+    if (isMoving_ || quietFor_ > 0) return service<Time>().scale() > 0;
+    return _moveu || _push;
 }
 
 void GridMove::walk(WalkAxes::Direction direction) {

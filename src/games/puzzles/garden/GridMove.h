@@ -59,6 +59,9 @@ public:
 protected:
     void onStart() override;
     void onUpdate(double delta) override;
+    /// During a step or the quiet after a bump, while game time runs, and until the look of a step is let go of. A
+    /// press on the pad keeps the frames coming by itself.
+    bool needsFrames() const override;
 
 private:
     void place(const GardenPlacement& placement);

@@ -7,7 +7,6 @@
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/Table.h"
-#include "engine/Time.h"
 #include "engine/stage/Scenes.h"
 #include "engine/text/Phrases.h"
 #include "games/puzzles/garden/RecordesSokoPassos.h"
@@ -88,6 +87,10 @@ void Sokogarden_Manager::onEnable() {
 
 void Sokogarden_Manager::onStart() {
     ManagerBase::onStart();
+    _tempo.start();
+    connect(this, &Sokogarden_Manager::venceuChanged, this, [this] {
+        if (venceu) _tempo.stop();
+    });
     if (!training) maiorDif = gameData().highestLevel;
     if (preferences().getInt(kHintedLevelKey) != faseAtual) ResetaEstrela();
     eventoLevelStart();
@@ -102,10 +105,6 @@ void Sokogarden_Manager::remindOfHint() {
     if (keepsRestarting) nReiniciouFase = 0;
     if (reminderDue) preferences().setInt(kReminderKey, 0);
     if (keepsRestarting || reminderDue) flowchart->send("LembrarDica");
-}
-
-void Sokogarden_Manager::onFixedUpdate() {
-    if (!venceu) _tempo += Time::kFixedStep;
 }
 
 void Sokogarden_Manager::onDestroy() {
@@ -233,7 +232,7 @@ void Sokogarden_Manager::storeBestResult() {
     if (isNewRecord || (firstResult && !resetouaFase)) {
         best.bestScore = score;
         best.bestMoves = _numeroDeMovimentos;
-        best.bestTime = static_cast<float>(roundToInt(_tempo));
+        best.bestTime = static_cast<float>(roundToInt(_tempo.seconds()));
     }
     gameData().store(dificuldadeSave, best);
 }
@@ -249,7 +248,7 @@ void Sokogarden_Manager::GameOverLivre(bool won) {
         eventoLevelFail();
         ++nReiniciouFase;
     }
-    record.report = QString("%1|%2|%3").arg(dicasUsadas).arg(_tempo, 0, 'f', 1).arg(*estrelas);
+    record.report = QString("%1|%2|%3").arg(dicasUsadas).arg(_tempo.seconds(), 0, 'f', 1).arg(*estrelas);
     gameData().store(dificuldadeSave, record);
 
     recordeAntigo = record.bestScore;
@@ -301,7 +300,7 @@ void Sokogarden_Manager::ResetaEstrela() const {
 LevelEvents Sokogarden_Manager::eventValues() const {
     LevelEvents values = ManagerBase::eventValues();
     values.score = pts;
-    values.time = QString::number(_tempo);
+    values.time = QString::number(_tempo.seconds());
     values.age = 0;
     return values;
 }

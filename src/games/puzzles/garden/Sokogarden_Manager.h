@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Stopwatch.h"
 #include "games/puzzles/garden/DicaSoko.h"
 #include "games/puzzles/garden/GridMove.h"
 #include "training/level/ManagerBase.h"
@@ -57,7 +58,6 @@ protected:
     void onAwake() override;
     void onEnable() override;
     void onStart() override;
-    void onFixedUpdate() override;
     void onDestroy() override;
 
     void setLevel(int) override;
@@ -92,7 +92,8 @@ private:
     int dicasUsadas = 0;
     int nReiniciouFase = 0;
     double pts = 0;
-    double _tempo = 0;
+    /// The time played, until a win.
+    Stopwatch _tempo;
     bool resetouaFase = false;
     UndoPoint undoPoint_;
 };

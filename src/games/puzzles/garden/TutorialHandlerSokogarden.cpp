@@ -51,14 +51,22 @@ void TutorialHandlerSokogarden::onLateUpdate() {
     }
 }
 
+bool TutorialHandlerSokogarden::needsFrames() const {
+    if (!active || !player) return false;
+    if (standsAt(kSecondPot)) return true;
+    if (*destaque != Landmark) return false;
+    return standsAt(player->level().toWorld(landMark)) ||
+           (guiding_ && !player->isMoving() && wayToLandmark() != *indicador);
+}
+
 void TutorialHandlerSokogarden::GuiaPlayer() {
-    if (standsAt({1.5, 1.5}) || standsAt({0.5, 0.5})) {
-        indicador = WalkAxes::Down;
-    } else if (standsAt({1.5, 0.5}) || standsAt({0.5, -0.5})) {
-        indicador = WalkAxes::Left;
-    } else {
-        indicador = WalkAxes::Right;
-    }
+    indicador = wayToLandmark();
+}
+
+WalkAxes::Direction TutorialHandlerSokogarden::wayToLandmark() const {
+    if (standsAt({1.5, 1.5}) || standsAt({0.5, 0.5})) return WalkAxes::Down;
+    if (standsAt({1.5, 0.5}) || standsAt({0.5, -0.5})) return WalkAxes::Left;
+    return WalkAxes::Right;
 }
 
 bool TutorialHandlerSokogarden::standsAt(QPointF world) const {

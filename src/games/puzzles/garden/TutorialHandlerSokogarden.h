@@ -38,10 +38,15 @@ protected:
     void onEnable() override { listen(BoxPush::plantou, &TutorialHandlerSokogarden::vasosPlantados); }
     void onDisable() override { clickSkipTutorial(); }
     void onLateUpdate() override;
+    /// The gardener's place only changes while he walks, which keeps the frames coming; the way is shown by an alarm.
+    /// A frame is still owed while a step of the lesson waits to be taken where he stands.
+    bool needsFrames() const override;
 
 private:
     void vasosPlantados(int change);
     void GuiaPlayer();
+    /// The walking button that leads towards the landmark from where he stands.
+    WalkAxes::Direction wayToLandmark() const;
     bool standsAt(QPointF world) const;
 
     int _numeroDeVasosPlantados = 0;

@@ -36,6 +36,9 @@ public:
 
 protected:
     void onUpdate(double delta) override;
+    /// While a press waits to be taken or is held: only a press or a lock changes anything else, and either is followed
+    /// by frames of its own.
+    bool needsFrames() const override { return tapped_ != None || !held_.isEmpty(); }
     void onFocusChanged(bool) override { releaseAll(); }
 
 private:

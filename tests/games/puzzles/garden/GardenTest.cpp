@@ -2,6 +2,7 @@
 
 #include "core/save/GeneralGameManager.h"
 #include "engine/Time.h"
+#include "engine/World.h"
 #include "games/puzzles/garden/RecordesSokoPassos.h"
 #include "games/puzzles/garden/Sokogarden_Manager.h"
 #include "games/puzzles/garden/TutorialHandlerSokogarden.h"
@@ -11,6 +12,7 @@
 #include "support/driver/Legibility.h"
 #include "training/daily/DesafioDiarioManager.h"
 #include "training/difficulty/Nivel.h"
+#include "training/level/TempoRelogio.h"
 #include "training/reports/HabilidadeTrabalhada.h"
 
 namespace solvira {
@@ -31,6 +33,28 @@ protected:
         tapWhenReady(action + "Button");
         tapWhenReady(action + "PopupYes");
         driver().wait(0.5);
+    }
+
+    /// Leaves the level alone for `seconds`, or until `until` holds, and says whether it took no more than a frame of
+    /// the world a second and the few of the moment that it rings an alarm; a running loop takes 60. The level's clock,
+    /// which all games share, rests by a change of its own: it stands meanwhile.
+    testing::AssertionResult restsWhileLeftAlone(double seconds, const std::function<bool()>& until = {}) {
+        constexpr int kFramesAfterAnAlarm = 6;
+        const Time& time = service<Time>();
+        const bool counted = std::exchange(*TempoRelogio::canCount, false);
+        const qint64 before = time.frame();
+        const double since = time.now();
+        if (until) {
+            static_cast<void>(driver().waitUntil(until, seconds));
+        } else {
+            driver().wait(seconds);
+        }
+        const qint64 frames = time.frame() - before;
+        const double watched = time.now() - since;
+        *TempoRelogio::canCount = counted;
+        if (frames <= watched + 1 + kFramesAfterAnAlarm) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << frames << " frames in " << watched << " s, kept awake by "
+                                           << world().needingFrames().join(", ").toStdString();
     }
 
     ShownResult win(const QString& detour = {}) {
@@ -233,6 +257,58 @@ TEST_F(GardenTest, TheTutorialAllowsOneWayAndGuidesAPlayerWhoIsLost) {
     for (int step = 0; step < 6; ++step) bot().walk(QString("lrud").at(*tutorial.indicador));
     EXPECT_TRUE(awaitResult().won);
     EXPECT_FALSE(garden().flowchart->speaking);
+}
+
+TEST_F(GardenTest, ALevelLeftAloneRestsWakesAtAPressAndCountsItsTimeAsBefore) {
+    const Time& time = service<Time>();
+    playLevel(2);
+    const double start = time.now();
+    double wonAt = -1;
+    QObject::connect(&garden(), &Sokogarden_Manager::venceuChanged, &garden(), [&] { wonAt = time.now(); });
+    const GridMove& player = *garden().player;
+    const QPoint cell = player.placement().gardener;
+    // The level comes on with a few seconds of its own.
+    driver().wait(olderPace::kSecondsToNotice + 2);
+    bot().walk("r");
+    EXPECT_TRUE(restsWhileLeftAlone(10));
+
+    // The first frame after the press takes the step; it lasts a third of a second, as it did.
+    driver().tap("walkLeft");
+    driver().wait(0.2);
+    EXPECT_TRUE(player.isMoving());
+    EXPECT_GT(player.position->x(), cell.x() + 0.2);
+    EXPECT_LT(player.position->x(), cell.x() + 0.6);
+    driver().wait(0.2);
+    EXPECT_FALSE(player.isMoving());
+    EXPECT_EQ(player.placement().gardener, cell);
+
+    bot().solve();
+    ASSERT_TRUE(awaitResult().won);
+    ASSERT_GT(wonAt, start + 10);
+    // Hints used, then the seconds played until the win.
+    EXPECT_NEAR(recordOf(2).report.split('|').value(1).toDouble(), wonAt - start, 0.1);
+    EXPECT_NEAR(recordOf(2).bestTime, wonAt - start, 0.6);
+}
+
+TEST_F(GardenTest, TheTutorialRestsAndStillShowsTheWayFiveSecondsAfterTheLandmark) {
+    const Time& time = service<Time>();
+    playLevel(1);
+    const auto& tutorial = component<TutorialHandlerSokogarden>();
+    driver().wait(olderPace::kSecondsToNotice + 2);
+    EXPECT_TRUE(restsWhileLeftAlone(10)) << "while the guide speaks";
+
+    double landmarkAt = -1;
+    double pointedAt = -1;
+    QObject::connect(&tutorial, &TutorialHandlerSokogarden::destaqueChanged, &tutorial, [&] {
+        if (*tutorial.destaque == TutorialHandlerSokogarden::Landmark) landmarkAt = time.now();
+    });
+    QObject::connect(&tutorial, &TutorialHandlerSokogarden::indicadorChanged, &tutorial, [&] {
+        if (landmarkAt >= 0 && *tutorial.indicador != WalkAxes::None) pointedAt = time.now();
+    });
+    bot().walk("RRRRl");
+    ASSERT_GE(landmarkAt, 0);
+    EXPECT_TRUE(restsWhileLeftAlone(6, [&] { return pointedAt >= 0; }));
+    EXPECT_NEAR(pointedAt - landmarkAt, 5, 0.05);
 }
 
 TEST_F(GardenTest, TrainingClimbsReplaysARestartAndReturnsToALostLevel) {
