@@ -29,9 +29,10 @@ Routine callRepeatedly(double delay, double interval, std::function<void()> call
     }
 }
 
-RoutineHandle startAndKeep(Routine routine, std::vector<RoutineHandle>& kept) {
+RoutineHandle startAndKeep(Routine routine, std::vector<RoutineHandle>& kept, bool quietly = false) {
     std::erase_if(kept, [](const RoutineHandle& handle) { return !handle.isRunning(); });
-    const auto running = service<World>().schedule(std::move(routine));
+    World& world = service<World>();
+    const auto running = quietly ? world.scheduleQuietly(std::move(routine)) : world.schedule(std::move(routine));
     kept.emplace_back(running);
     running->poll();
     return RoutineHandle(running);
@@ -79,13 +80,12 @@ RoutineHandle Component::invokeAfter(double delay, std::function<void()> call) {
     return finished_ ? RoutineHandle() : startAndKeep(callAfter(delay, std::move(call)), invokes_);
 }
 
+RoutineHandle Component::startRoutineQuietly(Routine routine) {
+    return finished_ ? RoutineHandle() : startAndKeep(std::move(routine), routines_, true);
+}
+
 RoutineHandle Component::invokeQuietlyAfter(double delay, std::function<void()> call) {
-    if (finished_) return {};
-    std::erase_if(invokes_, [](const RoutineHandle& handle) { return !handle.isRunning(); });
-    const auto running = service<World>().scheduleQuietly(callAfter(delay, std::move(call)));
-    invokes_.emplace_back(running);
-    running->poll();
-    return RoutineHandle(running);
+    return finished_ ? RoutineHandle() : startAndKeep(callAfter(delay, std::move(call)), invokes_, true);
 }
 
 RoutineHandle Component::invokeRepeating(double delay, double interval, std::function<void()> call) {

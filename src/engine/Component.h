@@ -48,6 +48,9 @@ public:
 
     /// Runs a routine up to its first wait. It ends when the component's item is hidden or destroyed.
     RoutineHandle startRoutine(Routine routine);
+    /// Like `startRoutine`, for a routine that changes nothing shown, such as one that sends: a resting loop takes one
+    /// frame for each of its timed waits and rests on, rather than running for a while.
+    RoutineHandle startRoutineQuietly(Routine routine);
     void stopAllRoutines();
 
     /// Calls once after a stretch of game time, hidden or not, unless the component is destroyed first.

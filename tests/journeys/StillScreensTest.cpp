@@ -1,4 +1,5 @@
 #include "city/house/KeyObj2.h"
+#include "core/analytics/EventsHandler.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/stage/Scenes.h"
@@ -31,6 +32,18 @@ INSTANTIATE_TEST_SUITE_P(, StillScreen,
                                          "Pescoco", "Respiracao", "Arvore", "Tutorial_Mercado", "FotoRA",
                                          "LoginAntigo"),
                          [](const auto& info) { return QString(info.param).remove(' ').toStdString(); });
+
+TEST_F(StillScreen, RestsWhileTheAnalyticsSendTheirQueue) {
+    launch("Home").wait(3);
+    EventsHandler& analytics = EventsHandler::instance();
+    for (int event = 0; event < 8; ++event) analytics.newEvent("still_screen_check");
+    const qint64 before = service<Time>().frame();
+    driver().wait(kWatched);
+    // One event a second: all of them have gone, and each took a frame, not a run of them.
+    EXPECT_TRUE(analytics.eventsQueue.empty());
+    EXPECT_LE(service<Time>().frame() - before, kMostFrames + 8)
+        << "kept awake by " << world().needingFrames().join(", ").toStdString();
+}
 
 /// A level in play, as its scene opens: a target to learn, a sequence to start, a face to look at, a board to chain,
 /// a race to begin. Nothing moves until the player taps, and the level's clock keeps time without frames.

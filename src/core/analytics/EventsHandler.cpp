@@ -85,7 +85,8 @@ void EventsHandler::loadData() {
 void EventsHandler::sendOrSave() {
     if (!service<Reachability>().isOnline()) return saveData();
     sending_.stop();
-    sending_ = startRoutine(sendData());
+    // Nothing on the screen waits for it: a screen left alone rests between the events.
+    sending_ = startRoutineQuietly(sendData());
 }
 
 Routine EventsHandler::sendData() {
