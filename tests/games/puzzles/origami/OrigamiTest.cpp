@@ -125,7 +125,8 @@ TEST_F(OrigamiTest, ABoardLeftAloneRestsAndItsTimeRunsOutWhenItDid) {
         EXPECT_EQ(*hud.tempoTxt, formatTime(timeLeft())) << "at " << due - time.now() << " s before the end";
         EXPECT_DOUBLE_EQ(hud.barraTempo, std::min(1.0, std::ceil(timeLeft()) / limit));
     }
-    EXPECT_LE(time.frame() - before, 2 * 10 + 2)
+    // A running loop would take 500. On a busy machine a frame or two more than the clock's own were seen.
+    EXPECT_LE(time.frame() - before, 2 * 10 + 5)
         << "kept awake by " << world().needingFrames().join(", ").toStdString();
 
     // Counted in steps of 0.02 s, it ran out within a step of the same moment.
