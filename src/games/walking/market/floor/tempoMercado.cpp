@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "games/walking/market/CountdownAlarm.h"
 #include "games/walking/market/floor/PlayerCollision.h"
-#include "games/walking/market/rules/ClockMarks.h"
 #include "games/walking/market/rules/MercadoLevelDesign.h"
 #include "training/level/TimeFormat.h"
 
@@ -32,11 +32,7 @@ void tempoMercado::follow() {
     barraTempo = std::max(_tempo / tempoMax, 0.0);
     textoTempo = formatTime(_tempo);
     if (_tempo < 0) return close();
-    if (held) return;
-    // A new second or step only changes what is shown; the end sets the level going, which the loop must follow.
-    const double mark = nextClockMark(_tempo, tempoMax, 0.5);
-    const double delay = _tempo - mark + kPastTheMark;
-    nextChange_ = mark > 0 ? invokeQuietlyAfter(delay, [this] { follow(); }) : invokeAfter(delay, [this] { follow(); });
+    if (!held) nextChange_ = wakeAtNextMark(*this, _tempo, tempoMax, 0.5, [this] { follow(); });
 }
 
 void tempoMercado::close() {

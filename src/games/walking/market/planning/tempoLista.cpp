@@ -2,7 +2,7 @@
 
 #include "engine/Numbers.h"
 #include "engine/text/Phrases.h"
-#include "games/walking/market/rules/ClockMarks.h"
+#include "games/walking/market/CountdownAlarm.h"
 #include "games/walking/market/rules/MercadoLevelDesign.h"
 
 namespace solvira {
@@ -34,11 +34,7 @@ void tempoLista::follow() {
         return;
     }
     // The text drops the fraction.
-    if (held) return;
-    // A new second or step only changes what is shown; the end sets the level going, which the loop must follow.
-    const double mark = nextClockMark(_tempo, tempoMax, 0);
-    const double delay = _tempo - mark + kPastTheMark;
-    nextChange_ = mark > 0 ? invokeQuietlyAfter(delay, [this] { follow(); }) : invokeAfter(delay, [this] { follow(); });
+    if (!held) nextChange_ = wakeAtNextMark(*this, _tempo, tempoMax, 0, [this] { follow(); });
 }
 
 void tempoLista::display() {
