@@ -20,6 +20,8 @@ public:
         total_ = seconds();
         running_ = false;
     }
+    /// Starts or stops it, as a flag says.
+    void run(bool running) { running ? start() : stop(); }
     /// Back to 0; it keeps running if it ran.
     void reset() {
         total_ = 0;

@@ -23,11 +23,7 @@ void tempoMercado::onStart() {
 void tempoMercado::follow() {
     nextChange_.stop();
     if (_mercadoFechar) return;
-    if (held) {
-        counted_.stop();
-    } else {
-        counted_.start();
-    }
+    counted_.run(!held);
     _tempo = tempoMax - counted_.seconds();
     barraTempo = std::max(_tempo / tempoMax, 0.0);
     textoTempo = formatTime(_tempo);

@@ -22,11 +22,7 @@ void tempoLista::onStart() {
 void tempoLista::follow() {
     nextChange_.stop();
     if (acabouTempo) return;
-    if (held) {
-        counted_.stop();
-    } else {
-        counted_.start();
-    }
+    counted_.run(!held);
     _tempo = tempoMax - counted_.seconds();
     display();
     if (_tempo < 0) {
