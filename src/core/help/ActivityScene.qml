@@ -1,9 +1,11 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Solvira.Core
 import Solvira.Ui
 
-// An AppScene with the pause and help buttons at the top, the pause menu and the help overlay.
+// An AppScene with the pause and help buttons at the top, the pause menu and the help overlay. The menu and the
+// overlay are made when first shown, and kept: most visits open neither.
 AppScene {
     id: root
 
@@ -12,16 +14,16 @@ AppScene {
     readonly property alias topBar: bar
     // A row between the two buttons.
     property alias barContent: middle.data
-    property alias helpPhrase: overlay.phrase
-    property alias helpPhrases: overlay.phrases
-    property alias helpPicture: overlay.picture
-    property alias helpContent: overlay.content
-    property alias canRestart: menu.canRestart
-    property alias canQuit: menu.canQuit
-    property alias pauseButtons: menu.extraButtons
-    property alias quitPhrase: menu.quitPhrase
+    property string helpPhrase
+    property list<string> helpPhrases
+    property string helpPicture
+    property bool canRestart: true
+    property bool canQuit: true
+    // More buttons for the pause menu, above the way out; several go in a ColumnLayout with a spacing of 24.
+    property Component pauseButtons
+    property string quitPhrase: "Pausa/Sair"
     // The pause menu's heading; games keep the default.
-    property alias pauseTitlePhrase: menu.titlePhrase
+    property string pauseTitlePhrase: "Pausa/Titulo"
     // Where the pause menu's way out leads.
     property string quitScene: "Home"
 
@@ -55,25 +57,46 @@ AppScene {
         HelpButton {
             x: rightSlide.x - width
             y: pauseButton.y
-            visible: !pause._pause && (root.helpPhrase !== "" || overlay.phrases.length > 0 || overlay.content.length > 0)
+            visible: !pause._pause && (root.helpPhrase !== "" || root.helpPhrases.length > 0)
             script: help
         }
         BotaoSuperiorJogos { id: rightSlide; lado: BotaoSuperiorJogos.Direita; referenceWidth: bar.width; startX: bar.width; mover: true }
     }
-    HelpOverlay {
+    Lazy {
         id: overlay
-        script: help
+        anchors.fill: parent
+        z: Theme.popupZ + 1
+        active: false
+        sourceComponent: HelpOverlay {
+            script: help
+            phrase: root.helpPhrase
+            phrases: root.helpPhrases
+            picture: root.helpPicture
+        }
     }
-    PauseMenu {
+    // Made within the change that shows it: it opens in that frame and hears its first nudge.
+    Binding { target: overlay; property: "active"; value: true; when: help._helpon; restoreMode: Binding.RestoreNone }
+    Lazy {
         id: menu
-        script: pause
-        onRestart: {
-            root.restarting();
-            functions.reiniciarFase();
-        }
-        onQuit: {
-            root.quitting();
-            root.go(root.quitScene);
+        anchors.fill: parent
+        z: Theme.popupZ + 2
+        active: false
+        sourceComponent: PauseMenu {
+            script: pause
+            canRestart: root.canRestart
+            canQuit: root.canQuit
+            extraButtons: root.pauseButtons
+            quitPhrase: root.quitPhrase
+            titlePhrase: root.pauseTitlePhrase
+            onRestart: {
+                root.restarting();
+                functions.reiniciarFase();
+            }
+            onQuit: {
+                root.quitting();
+                root.go(root.quitScene);
+            }
         }
     }
+    Binding { target: menu; property: "active"; value: true; when: pause._pause; restoreMode: Binding.RestoreNone }
 }

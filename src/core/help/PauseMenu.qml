@@ -9,8 +9,8 @@ ModalPopup {
     id: menu
 
     required property PauseScript script
-    // More buttons, above the way out.
-    property alias extraButtons: extras.data
+    // More buttons, above the way out: one, or several in a ColumnLayout.
+    property Component extraButtons
     property bool canRestart: true
     property bool canQuit: true
     property string quitPhrase: "Pausa/Sair"
@@ -37,10 +37,13 @@ ModalPopup {
             glyph: "replay"
             onClicked: menu.restart()
         },
-        ColumnLayout {
+        Lazy {
             id: extras
-            visible: children.length > 0
-            spacing: 24
+            Layout.fillWidth: true
+            // A hidden button takes no room, as in a layout.
+            Layout.preferredHeight: item !== null && item.visible ? implicitHeight : 0
+            visible: menu.extraButtons !== null
+            sourceComponent: menu.extraButtons
         },
         SecondaryButton {
             objectName: "quitButton"

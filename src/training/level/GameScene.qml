@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Solvira.Core
@@ -27,14 +28,16 @@ ActivityScene {
     canRestart: false
     canQuit: !manager.firstRun
     pause._stopWorking: manager.ended
-    pauseButtons: [
+    pauseButtons: ColumnLayout {
+        spacing: 24
+
         SecondaryButton {
             objectName: "restartButton"
             visible: !scene.manager.training || scene.manager.naoOcultarReiniciar
             phrase: "Pausa/Recomecar"
             glyph: "replay"
             onClicked: scene.manager.Reiniciar()
-        },
+        }
         SecondaryButton {
             objectName: "levelsButton"
             visible: !scene.manager.training
@@ -42,7 +45,7 @@ ActivityScene {
             glyph: "apps"
             onClicked: scene.manager.SelecionarFase()
         }
-    ]
+    }
     barContent: [
         FaseAtual {
             dificuldade: scene.manager.faseAtual

@@ -1,7 +1,10 @@
 #include "core/ShellTest.h"
 #include "core/help/AvisoScript.h"
 #include "core/help/HelpScript.h"
+#include "core/help/MenuPauseGame.h"
 #include "core/help/PauseScript.h"
+#include "engine/stage/Stage.h"
+#include "engine/text/Phrases.h"
 
 namespace solvira {
 
@@ -40,6 +43,47 @@ TEST_F(PauseAndHelp, RestartingAndLeavingLetTimeRunAgain) {
         EXPECT_FALSE(driver().find("pauseMenu"));
         EXPECT_EQ(service<Time>().scale(), 1);
     }
+}
+
+TEST_F(PauseAndHelp, TheMenuAndTheHelpAreMadeWhenFirstShownWithTheScenesWordsAndKept) {
+    const auto made = [](const QString& name) {
+        std::vector<QQuickItem*> items{&service<Stage>().canvas()};
+        while (!items.empty()) {
+            QQuickItem* item = items.back();
+            items.pop_back();
+            if (item->objectName() == name) return true;
+            std::ranges::copy(item->childItems(), std::back_inserter(items));
+        }
+        return false;
+    };
+    EXPECT_FALSE(made("pauseMenu"));
+    EXPECT_FALSE(made("helpOverlay"));
+    EXPECT_EQ(world().find<MenuPauseGame>(true), nullptr);
+
+    tapWhenReady("pauseButton");
+    EXPECT_EQ(service<Time>().scale(), 0);
+    EXPECT_TRUE(driver().showsText(phrase("Pausa/EmPausa")));
+    EXPECT_TRUE(driver().canTap("extraButton"));
+    tapWhenReady("resumeButton");
+    EXPECT_TRUE(made("pauseMenu"));
+    EXPECT_FALSE(driver().find("pauseMenu"));
+
+    tapWhenReady("helpButton");
+    driver().wait(1);
+    EXPECT_TRUE(driver().showsText(phrase("Novidades/Amigos/Texto")));
+    tapWhenReady("closeHelpButton");
+    EXPECT_TRUE(made("helpOverlay"));
+    EXPECT_FALSE(driver().find("helpOverlay"));
+    EXPECT_THAT(pauses, ElementsAre(true, false));
+    EXPECT_THAT(helps, ElementsAre(true, false));
+}
+
+TEST_F(PauseAndHelp, AHiddenExtraButtonLeavesNoGapInTheMenu) {
+    open("Hidden", "Activity", {{"extraShown", false}});
+    tapWhenReady("pauseButton");
+    ASSERT_FALSE(driver().find("extraButton"));
+    const QRectF restart = driver().areaOf("restartButton");
+    EXPECT_LT(driver().areaOf("quitButton").top() - restart.bottom(), restart.height());
 }
 
 TEST_F(PauseAndHelp, OnlyTheBackKeyPausesDuringTheHelpOrAfterPlay) {
