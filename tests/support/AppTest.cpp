@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "engine/stage/Scenes.h"
+#include "engine/stage/Stage.h"
 #include "support/driver/Legibility.h"
 
 void PrintTo(const QString& text, std::ostream* out) {
@@ -51,6 +52,17 @@ void AppTest::tapWhenReady(const QString& name, double limit) {
     constexpr double kGlance = 0.1;
     for (double waited = 0; waited < limit && !driver_->canTap(name); waited += kGlance) driver_->wait(kGlance);
     driver_->tap(name);
+}
+
+bool AppTest::made(const QString& name) {
+    std::vector<QQuickItem*> items{&service<Stage>().canvas()};
+    while (!items.empty()) {
+        QQuickItem* item = items.back();
+        items.pop_back();
+        if (item->objectName() == name) return true;
+        std::ranges::copy(item->childItems(), std::back_inserter(items));
+    }
+    return false;
 }
 
 void AppTest::checkScreen() {

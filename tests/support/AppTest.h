@@ -39,6 +39,9 @@ protected:
     /// Waits until the control is in reach, as a player would, and taps it.
     void tapWhenReady(const QString& name, double limit = 10);
 
+    /// Whether the stage holds an item with this objectName, shown or not: for parts that are made when first shown.
+    static bool made(const QString& name);
+
     /// Fails the test for what the driver's `check` finds on the screen; each problem of a scene fails it once.
     void checkScreen();
 

@@ -3,7 +3,6 @@
 #include "core/help/HelpScript.h"
 #include "core/help/MenuPauseGame.h"
 #include "core/help/PauseScript.h"
-#include "engine/stage/Stage.h"
 #include "engine/text/Phrases.h"
 
 namespace solvira {
@@ -46,16 +45,6 @@ TEST_F(PauseAndHelp, RestartingAndLeavingLetTimeRunAgain) {
 }
 
 TEST_F(PauseAndHelp, TheMenuAndTheHelpAreMadeWhenFirstShownWithTheScenesWordsAndKept) {
-    const auto made = [](const QString& name) {
-        std::vector<QQuickItem*> items{&service<Stage>().canvas()};
-        while (!items.empty()) {
-            QQuickItem* item = items.back();
-            items.pop_back();
-            if (item->objectName() == name) return true;
-            std::ranges::copy(item->childItems(), std::back_inserter(items));
-        }
-        return false;
-    };
     EXPECT_FALSE(made("pauseMenu"));
     EXPECT_FALSE(made("helpOverlay"));
     EXPECT_EQ(world().find<MenuPauseGame>(true), nullptr);

@@ -26,9 +26,11 @@ Item {
     readonly property alias iconeLista: iconeLista
     readonly property alias iconeCarrinho: iconeCarrinho
     readonly property alias floor: floor
-    readonly property alias shelfPanel: shelfPanel
+    // Null until the shopper first stands at a shelf.
+    readonly property ShelfPanel shelfPanel: shelfHolder.item as ShelfPanel
     readonly property alias buttonRow: buttonRow
     readonly property bool sheetOpen: iconeLista.ativa || iconeCarrinho._dentroCarrinho
+    readonly property bool atShelf: contacts.estante !== "" && !interrupted && !sheet.active
     // The guide's words cover the names at the top.
     readonly property bool topCovered: guide.flowchart !== null && guide.flowchart.speaking
     readonly property var pointables: Object.assign({ Voltar: backButton, Lista: listButton, Carrinho: cartButton, Dica: hintButton },
@@ -46,23 +48,29 @@ Item {
 
     StoreFloor {
         id: floor
-        visible: !shelfPanel.visible
+        visible: !store.atShelf
         walker: walker
         openPlaces: store.guide.openPlaces
         labelled: !store.interrupted && !sheet.active
         backRowCovered: store.topCovered
         onTapped: point => finder.tap(point)
     }
-    ShelfPanel {
-        id: shelfPanel
-        visible: shelf !== "" && !store.interrupted && !sheet.active
-        shelf: contacts.estante
-        titled: !store.topCovered
-        lista: lista
-        openProducts: store.guide.openProducts
-        topMargin: store.topMargin
-        bottomMargin: store.height - buttonRow.y
+    Lazy {
+        id: shelfHolder
+        anchors.fill: parent
+        active: false
+        sourceComponent: ShelfPanel {
+            visible: store.atShelf
+            shelf: contacts.estante
+            titled: !store.topCovered
+            lista: store.lista
+            openProducts: store.guide.openProducts
+            topMargin: store.topMargin
+            bottomMargin: store.height - buttonRow.y
+        }
     }
+    // Made in the change that brings the shopper to a shelf, and kept.
+    Binding { target: shelfHolder; property: "active"; value: true; when: contacts.estante !== ""; restoreMode: Binding.RestoreNone }
     Lazy {
         id: sheet
         anchors.fill: parent

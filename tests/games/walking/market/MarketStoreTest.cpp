@@ -170,6 +170,19 @@ TEST_F(MarketStore, PauseAndHelpLeaveHerAtTheOpenShelf) {
     }
 }
 
+TEST_F(MarketStore, TheShelfViewIsMadeAtTheFirstShelfAndKept) {
+    shopAt(5);
+    EXPECT_FALSE(made("shelfTitle"));
+    goTo("Mercearia");
+    EXPECT_TRUE(driver().canTap("mercearia_pao"));
+    EXPECT_TRUE(driver().find("shelfTitle"));
+    tap("backToFloorButton");
+    driver().wait(1);
+    EXPECT_FALSE(driver().find("shelfTitle"));
+    EXPECT_TRUE(made("shelfTitle"));
+    EXPECT_TRUE(driver().canTap("place_Geladeira"));
+}
+
 TEST_F(MarketStore, FourHintsLeadFromAWrongShelfToTheProductAndTheCheckout) {
     setCoins(10);
     const QStringList items = shopAt(2);

@@ -5,7 +5,7 @@ import Solvira.Ui
 // Shows what a tutorial or a hint points at in the store; from a product it shows the way to the cart.
 PointingHand {
     required property Store store
-    readonly property bool atProduct: store.shelfPanel.products.includes(store.pointedAt)
+    readonly property bool atProduct: store.shelfPanel !== null && store.shelfPanel.products.includes(store.pointedAt)
     readonly property Item pointed: atProduct ? store.shelfPanel.slotOf(store.pointedAt) : store.pointables[store.pointedAt] ?? null
 
     objectName: "storeHand"
