@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include "engine/stage/Artwork.h"
 
@@ -15,6 +16,16 @@ void write(const QString& file, const QByteArray& content) {
     QFile out(file);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(content);
+}
+
+/// Dates the file as written that many seconds ago, and makes it that many bytes long when given a size.
+void age(const QString& file, qint64 seconds, qint64 bytes = -1) {
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::ReadWrite));
+    if (bytes >= 0) {
+        ASSERT_TRUE(out.resize(bytes));  // Sparse: it takes no room on the disk.
+    }
+    ASSERT_TRUE(out.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime));
 }
 
 QByteArray halves(const char* right) {
@@ -73,6 +84,24 @@ TEST_F(KeptRenderings, AreDrawnAgainWhenDamagedOrWhenThePictureChanges) {
     changed.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
     changed.close();
     EXPECT_EQ(render().pixelColor(300, 100), QColor("#ffff00"));
+}
+
+TEST_F(KeptRenderings, ThoseReadLatelyOutlastPruning) {
+    render();
+    const QString used = kept + u'/' + keptFiles().front();
+    // Drawn long ago and read at every run since, beside a rendering of another picture that no run reads now and one
+    // of a recent day.
+    age(used, 3 * 86400);
+    age(kept + "/unread.rgba", 2 * 86400, 20 * 1024 * 1024);
+    age(kept + "/recent.rgba", 3600, 78 * 1024 * 1024);
+    EXPECT_EQ(render().pixelColor(300, 100), QColor("#ff0000"));
+
+    Artwork artwork;
+    artwork.keepRenderingsIn(kept);
+    artwork.pruneKeptRenderings();
+    QThreadPool::globalInstance()->waitForDone();
+    // Down to well under the limit, so that the next runs need not prune again.
+    EXPECT_EQ(keptFiles(), QStringList{QFileInfo(used).fileName()});
 }
 
 TEST_F(KeptRenderings, SmallPicturesAreNotKept) {

@@ -1,6 +1,7 @@
 #include "engine/stage/Artwork.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,7 +46,10 @@ QImage readKept(const QString& file, QSize size) {
     if (std::memcmp(header.magic, kKeptMagic, sizeof kKeptMagic) != 0 || QSize(header.width, header.height) != size) {
         return {};
     }
-    return kept.read(reinterpret_cast<char*>(image.bits()), bytes) == bytes ? image : QImage();
+    if (kept.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes) return {};
+    // Pruning goes by this date: a rendering read at every run is the last to go, however long ago it was drawn.
+    kept.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    return image;
 }
 
 void writeKept(const QString& file, const QImage& image) {
@@ -59,13 +63,14 @@ void writeKept(const QString& file, const QImage& image) {
     }
 }
 
-/// Deletes the oldest renderings once they fill more than their share of the disk.
+/// Deletes the renderings read least lately once they fill more than their share of the disk, down to well below it,
+/// so that the next runs need not delete more.
 void prune(const QString& folder) {
     const QFileInfoList kept = QDir(folder).entryInfoList(QDir::Files, QDir::Time);
     qint64 total = 0;
     for (const QFileInfo& file : kept) total += file.size();
-    for (auto oldest = kept.rbegin(); total > kKeptBytesAtMost && oldest != kept.rend(); ++oldest) {
-        if (total <= kKeptBytesAfterPruning) break;
+    if (total <= kKeptBytesAtMost) return;
+    for (auto oldest = kept.rbegin(); total > kKeptBytesAfterPruning && oldest != kept.rend(); ++oldest) {
         if (QFile::remove(oldest->filePath())) total -= oldest->size();
     }
 }

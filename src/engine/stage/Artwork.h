@@ -28,7 +28,8 @@ public:
     /// Keeps renderings of large pictures in that folder too, so that a scene's backgrounds are drawn once an install
     /// rather than once a run. A damaged or unwritable kept rendering is drawn again.
     void keepRenderingsIn(const QString& folder);
-    /// Deletes the oldest kept renderings, off the main thread, once they fill more than their share of the disk.
+    /// Deletes the kept renderings read least lately, off the main thread, once they fill more than their share of the
+    /// disk.
     void pruneKeptRenderings() const;
 
     /// The size that the file declares; empty, with a warning, when it is missing or damaged.
