@@ -38,10 +38,13 @@ class KeptRenderings : public testing::Test {
 protected:
     void SetUp() override { write(svg + ".svg", halves("#ff0000")); }
 
+    /// Returns once the rendering is kept.
     QImage render() {
         Artwork artwork;
         artwork.keepRenderingsIn(kept);
-        return artwork.render({.source = svg, .size = kSize});
+        const QImage image = artwork.render({.source = svg, .size = kSize});
+        QThreadPool::globalInstance()->waitForDone();
+        return image;
     }
 
     QStringList keptFiles() const { return QDir(kept).entryList(QDir::Files); }
@@ -108,6 +111,7 @@ TEST_F(KeptRenderings, SmallPicturesAreNotKept) {
     Artwork artwork;
     artwork.keepRenderingsIn(kept);
     EXPECT_FALSE(artwork.render({.source = svg, .size = {40, 20}}).isNull());
+    QThreadPool::globalInstance()->waitForDone();
     EXPECT_TRUE(keptFiles().isEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "engine/stage/Artwork.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -61,6 +62,12 @@ void writeKept(const QString& file, const QImage& image) {
         kept.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) < 0 || !kept.commit()) {
         logInfo("A rendering could not be kept in " + file + ": " + kept.errorString());
     }
+}
+
+/// Off the main thread, since the disk may take longer than a frame. A run that reads the file meanwhile finds it
+/// missing, or whole.
+void keepInBackground(const QString& file, const QImage& image) {
+    QThreadPool::globalInstance()->start([file, image] { writeKept(file, image); });
 }
 
 /// Deletes the renderings read least lately once they fill more than their share of the disk, down to well below it,
@@ -131,15 +138,43 @@ void Artwork::dropUnshown() {
     }
 }
 
-QString Artwork::keptFileOf(const Request& request, const QString& key) const {
-    if (keptFolder_.isEmpty() || qsizetype(request.size.width()) * request.size.height() < kKeptPixelsAtLeast)
-        return {};
-    // The file's date and size stand for its content, and Qt's version for the renderer's.
-    const QFileInfo svg(contentPath(request.source + ".svg"));
-    const QString identity = key + u' ' + QString::number(svg.lastModified().toMSecsSinceEpoch()) + u' ' +
-                             QString::number(svg.size()) + u' ' + QString::fromLatin1(qVersion());
-    const QByteArray name = QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha1).toHex();
+bool Artwork::keeps(QSize size) const {
+    return !keptFolder_.isEmpty() && qsizetype(size.width()) * size.height() >= kKeptPixelsAtLeast;
+}
+
+QString Artwork::keptFileOf(const QString& identity) const {
+    // Qt's version stands for the renderer's.
+    const QByteArray name =
+        QCryptographicHash::hash((identity + u' ' + QString::fromLatin1(qVersion())).toUtf8(), QCryptographicHash::Sha1)
+            .toHex();
     return keptFolder_ + u'/' + QString::fromLatin1(name) + ".rgba";
+}
+
+namespace {
+
+/// The program's date stands for the code that paints a picture, which a new version may paint otherwise.
+const QString& programDate() {
+    static const QString date =
+        QString::number(QFileInfo(QCoreApplication::applicationFilePath()).lastModified().toMSecsSinceEpoch());
+    return date;
+}
+
+QString paintedIdentity(const QString& key, QSize size) {
+    return QString("painted ") + key + u' ' + QString::number(size.width()) + u'x' + QString::number(size.height()) +
+           u' ' + programDate();
+}
+
+}  // namespace
+
+QImage Artwork::readPainted(const QString& key, QSize size) const {
+    return keeps(size) ? readKept(keptFileOf(paintedIdentity(key, size)), size) : QImage();
+}
+
+void Artwork::keepPainted(const QString& key, const QImage& image) const {
+    if (keeps(image.size())) {
+        keepInBackground(keptFileOf(paintedIdentity(key, image.size())),
+                         image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
 }
 
 QSizeF Artwork::sizeOf(const QString& source) {
@@ -154,7 +189,13 @@ QImage Artwork::render(const Request& request) {
     if (request.size.isEmpty() || sizeOf(request.source).isEmpty()) return {};
     const QString key = keyOf(request);
     if (const QImage* kept = images_.object(key)) return *kept;
-    const QString keptFile = keptFileOf(request, key);
+    QString keptFile;
+    if (keeps(request.size)) {
+        // The file's date and size stand for its content.
+        const QFileInfo svg(contentPath(request.source + ".svg"));
+        keptFile = keptFileOf(key + u' ' + QString::number(svg.lastModified().toMSecsSinceEpoch()) + u' ' +
+                              QString::number(svg.size()));
+    }
     if (QImage image = keptFile.isEmpty() ? QImage() : readKept(keptFile, request.size); !image.isNull()) {
         images_.insert(key, std::make_unique<QImage>(image).release(), image.sizeInBytes());
         return image;
@@ -168,7 +209,7 @@ QImage Artwork::render(const Request& request) {
         .render(&painter, request.area.isNull() ? image.rect() : request.area);
     painter.end();
 
-    if (!keptFile.isEmpty()) writeKept(keptFile, image);
+    if (!keptFile.isEmpty()) keepInBackground(keptFile, image);
     images_.insert(key, std::make_unique<QImage>(image).release(), image.sizeInBytes());
     return image;
 }

@@ -38,6 +38,13 @@ public:
     /// Null when the file is missing or the size is empty.
     QImage render(const Request& request);
 
+    /// A picture that the program painted, kept between runs as large renderings are, under a key that names all that
+    /// it shows; null when none is kept at that size.
+    QImage readPainted(const QString& key, QSize size) const;
+    /// Keeps a painted picture for later runs, when renderings are kept and it is large enough. Like a rendering, it is
+    /// written off the main thread.
+    void keepPainted(const QString& key, const QImage& image) const;
+
     /// Forgets the renderings that no picture shows.
     void dropUnshown();
 
@@ -45,7 +52,9 @@ public:
     qsizetype keptBytes() const { return images_.totalCost(); }
 
 private:
-    QString keptFileOf(const Request& request, const QString& key) const;
+    /// Whether a rendering of that size is kept between runs.
+    bool keeps(QSize size) const;
+    QString keptFileOf(const QString& identity) const;
 
     QString keptFolder_;
     QHash<QString, QSizeF> sizes_;

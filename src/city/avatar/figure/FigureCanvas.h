@@ -27,10 +27,13 @@ public:
 
 protected:
     void updatePolish() override;
+    QString keptPictureKey() const override;
 
 private:
     FigureFrame frame_;
     Outfit loadedOutfit_;
+    /// The outfit's tints and the dates of its drawings' files.
+    QString outfitIdentity_;
     FigurePainter figurePainter_;
 };
 
