@@ -143,15 +143,16 @@ TEST_F(AvatarTest, DropsInOncePerDevice) {
     EXPECT_TRUE(*component<DropCharacterSQ>().isInPlace);
 }
 
-TEST_F(AvatarTest, AFiguresFirstPictureIsKeptAndReadBackAsItWasPainted) {
+TEST_F(AvatarTest, AStillFiguresFirstPictureIsKeptAndReadBackAsItWasPainted) {
     const QString kept = folder.filePath("renderings");
     service<Artwork>().keepRenderingsIn(kept);
     showFigures();
     const QImage painted = driver().screenshot();
     QThreadPool::globalInstance()->waitForDone();
     const QStringList files = QDir(kept).entryList(QDir::Files);
-    // Each figure shown, the head among them; the hidden one is painted once it shows.
-    EXPECT_EQ(files.size(), 8);
+    // Each figure that stands still, the head among them: the first picture of a pose depends on the first frame's
+    // time, and the hidden figure is painted once it shows.
+    EXPECT_EQ(files.size(), 4);
 
     showFigures();
     EXPECT_EQ(driver().screenshot(), painted);

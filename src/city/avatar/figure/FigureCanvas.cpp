@@ -53,6 +53,8 @@ void FigureCanvas::updatePolish() {
 }
 
 QString FigureCanvas::keptPictureKey() const {
+    // A pose's first picture depends on how long the first frame took.
+    if (!frame_.still) return {};
     QByteArray frame;
     QDataStream out(&frame, QIODevice::WriteOnly);
     out << int(frame_.view) << frame_.artToItem << frame_.area << frame_.shadow << frame_.round;

@@ -15,6 +15,8 @@ struct FigureFrame {
     QRectF area;  ///< What is painted, in the coordinates of the figure's item.
     bool shadow = false;
     bool round = false;
+    /// Not in the midst of a pose, so that a scene's first picture of it is mostly the same at every load.
+    bool still = false;
 };
 
 /// The surface that an AvatarFigure paints on. It is an item of its own because raised arms reach beyond the figure's.
