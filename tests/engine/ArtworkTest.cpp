@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThreadPool>
 
 #include "engine/stage/Artwork.h"
 
@@ -43,7 +42,7 @@ protected:
         Artwork artwork;
         artwork.keepRenderingsIn(kept);
         const QImage image = artwork.render({.source = svg, .size = kSize});
-        QThreadPool::globalInstance()->waitForDone();
+        artwork.finishKeeping();
         return image;
     }
 
@@ -102,7 +101,7 @@ TEST_F(KeptRenderings, ThoseReadLatelyOutlastPruning) {
     Artwork artwork;
     artwork.keepRenderingsIn(kept);
     artwork.pruneKeptRenderings();
-    QThreadPool::globalInstance()->waitForDone();
+    artwork.finishKeeping();
     // Down to well under the limit, so that the next runs need not prune again.
     EXPECT_EQ(keptFiles(), QStringList{QFileInfo(used).fileName()});
 }
@@ -111,7 +110,7 @@ TEST_F(KeptRenderings, SmallPicturesAreNotKept) {
     Artwork artwork;
     artwork.keepRenderingsIn(kept);
     EXPECT_FALSE(artwork.render({.source = svg, .size = {40, 20}}).isNull());
-    QThreadPool::globalInstance()->waitForDone();
+    artwork.finishKeeping();
     EXPECT_TRUE(keptFiles().isEmpty());
 }
 

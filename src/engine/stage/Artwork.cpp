@@ -64,12 +64,6 @@ void writeKept(const QString& file, const QImage& image) {
     }
 }
 
-/// Off the main thread, since the disk may take longer than a frame. A run that reads the file meanwhile finds it
-/// missing, or whole.
-void keepInBackground(const QString& file, const QImage& image) {
-    QThreadPool::globalInstance()->start([file, image] { writeKept(file, image); });
-}
-
 /// Deletes the renderings read least lately once they fill more than their share of the disk, down to well below it,
 /// so that the next runs need not delete more.
 void prune(const QString& folder) {
@@ -119,7 +113,14 @@ QByteArray coloured(QByteArray svg, const Artwork::Request& request) {
 
 }  // namespace
 
-Artwork::Artwork() : images_(kCacheBytes) {}
+Artwork::Artwork() : images_(kCacheBytes) {
+    keeping_.setMaxThreadCount(1);
+}
+
+void Artwork::keepInBackground(const QString& file, const QImage& image) const {
+    // A run that reads the file meanwhile finds it missing, or whole.
+    keeping_.start([file, image] { writeKept(file, image); });
+}
 
 void Artwork::keepRenderingsIn(const QString& folder) {
     if (!QDir().mkpath(folder)) return logInfo("Renderings are not kept: " + folder + " cannot be made");
@@ -128,7 +129,7 @@ void Artwork::keepRenderingsIn(const QString& folder) {
 
 void Artwork::pruneKeptRenderings() const {
     // Listing a full folder takes milliseconds, which the first screen would wait for on one processor.
-    if (!keptFolder_.isEmpty()) QThreadPool::globalInstance()->start([folder = keptFolder_] { prune(folder); });
+    if (!keptFolder_.isEmpty()) keeping_.start([folder = keptFolder_] { prune(folder); });
 }
 
 void Artwork::dropUnshown() {

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QThreadPool>
 #include <QVariantMap>
 
 namespace solvira {
@@ -31,6 +32,8 @@ public:
     /// Deletes the kept renderings read least lately, off the main thread, once they fill more than their share of the
     /// disk.
     void pruneKeptRenderings() const;
+    /// Returns once the renderings being written and the pruning are done, as destroying the artwork does.
+    void finishKeeping() const { keeping_.waitForDone(); }
 
     /// The size that the file declares; empty, with a warning, when it is missing or damaged.
     QSizeF sizeOf(const QString& source);
@@ -55,10 +58,14 @@ private:
     /// Whether a rendering of that size is kept between runs.
     bool keeps(QSize size) const;
     QString keptFileOf(const QString& identity) const;
+    void keepInBackground(const QString& file, const QImage& image) const;
 
     QString keptFolder_;
     QHash<QString, QSizeF> sizes_;
     QCache<QString, QImage> images_;
+    /// Writes and prunes kept renderings one at a time, off the main thread, since the disk may take longer than a
+    /// frame.
+    mutable QThreadPool keeping_;
 };
 
 }  // namespace solvira

@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QPainter>
-#include <QThreadPool>
 
 namespace solvira {
 namespace {
@@ -148,7 +147,7 @@ TEST_F(AvatarTest, AStillFiguresFirstPictureIsKeptAndReadBackAsItWasPainted) {
     service<Artwork>().keepRenderingsIn(kept);
     showFigures();
     const QImage painted = driver().screenshot();
-    QThreadPool::globalInstance()->waitForDone();
+    service<Artwork>().finishKeeping();
     const QStringList files = QDir(kept).entryList(QDir::Files);
     // Each figure that stands still, the head among them: the first picture of a pose depends on the first frame's
     // time, and the hidden figure is painted once it shows.
@@ -156,7 +155,7 @@ TEST_F(AvatarTest, AStillFiguresFirstPictureIsKeptAndReadBackAsItWasPainted) {
 
     showFigures();
     EXPECT_EQ(driver().screenshot(), painted);
-    QThreadPool::globalInstance()->waitForDone();
+    service<Artwork>().finishKeeping();
     EXPECT_EQ(QDir(kept).entryList(QDir::Files), files);
 
     // Painted over, the kept pictures show that they are what the scene reads.
