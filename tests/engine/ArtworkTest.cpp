@@ -17,6 +17,16 @@ void write(const QString& file, const QByteArray& content) {
     out.write(content);
 }
 
+/// Dates the file as written that many seconds ago, and makes it that many bytes long when given a size.
+void age(const QString& file, qint64 seconds, qint64 bytes = -1) {
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::ReadWrite));
+    if (bytes >= 0) {
+        ASSERT_TRUE(out.resize(bytes));  // Sparse: it takes no room on the disk.
+    }
+    ASSERT_TRUE(out.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime));
+}
+
 QByteArray halves(const char* right) {
     return QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 2">)"
                       R"(<rect width="2" height="2" fill="#00ff00"/><rect x="2" width="2" height="2" fill=")") +
@@ -27,10 +37,13 @@ class KeptRenderings : public testing::Test {
 protected:
     void SetUp() override { write(svg + ".svg", halves("#ff0000")); }
 
+    /// Returns once the rendering is kept.
     QImage render() {
         Artwork artwork;
         artwork.keepRenderingsIn(kept);
-        return artwork.render({.source = svg, .size = kSize});
+        const QImage image = artwork.render({.source = svg, .size = kSize});
+        artwork.finishKeeping();
+        return image;
     }
 
     QStringList keptFiles() const { return QDir(kept).entryList(QDir::Files); }
@@ -75,10 +88,29 @@ TEST_F(KeptRenderings, AreDrawnAgainWhenDamagedOrWhenThePictureChanges) {
     EXPECT_EQ(render().pixelColor(300, 100), QColor("#ffff00"));
 }
 
+TEST_F(KeptRenderings, ThoseReadLatelyOutlastPruning) {
+    render();
+    const QString used = kept + u'/' + keptFiles().front();
+    // Drawn long ago and read at every run since, beside a rendering of another picture that no run reads now and one
+    // of a recent day.
+    age(used, 3 * 86400);
+    age(kept + "/unread.rgba", 2 * 86400, 20 * 1024 * 1024);
+    age(kept + "/recent.rgba", 3600, 78 * 1024 * 1024);
+    EXPECT_EQ(render().pixelColor(300, 100), QColor("#ff0000"));
+
+    Artwork artwork;
+    artwork.keepRenderingsIn(kept);
+    artwork.pruneKeptRenderings();
+    artwork.finishKeeping();
+    // Down to well under the limit, so that the next runs need not prune again.
+    EXPECT_EQ(keptFiles(), QStringList{QFileInfo(used).fileName()});
+}
+
 TEST_F(KeptRenderings, SmallPicturesAreNotKept) {
     Artwork artwork;
     artwork.keepRenderingsIn(kept);
     EXPECT_FALSE(artwork.render({.source = svg, .size = {40, 20}}).isNull());
+    artwork.finishKeeping();
     EXPECT_TRUE(keptFiles().isEmpty());
 }
 

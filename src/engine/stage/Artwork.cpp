@@ -1,6 +1,8 @@
 #include "engine/stage/Artwork.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,7 +47,10 @@ QImage readKept(const QString& file, QSize size) {
     if (std::memcmp(header.magic, kKeptMagic, sizeof kKeptMagic) != 0 || QSize(header.width, header.height) != size) {
         return {};
     }
-    return kept.read(reinterpret_cast<char*>(image.bits()), bytes) == bytes ? image : QImage();
+    if (kept.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes) return {};
+    // Pruning goes by this date: a rendering read at every run is the last to go, however long ago it was drawn.
+    kept.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    return image;
 }
 
 void writeKept(const QString& file, const QImage& image) {
@@ -59,13 +64,14 @@ void writeKept(const QString& file, const QImage& image) {
     }
 }
 
-/// Deletes the oldest renderings once they fill more than their share of the disk.
+/// Deletes the renderings read least lately once they fill more than their share of the disk, down to well below it,
+/// so that the next runs need not delete more.
 void prune(const QString& folder) {
     const QFileInfoList kept = QDir(folder).entryInfoList(QDir::Files, QDir::Time);
     qint64 total = 0;
     for (const QFileInfo& file : kept) total += file.size();
-    for (auto oldest = kept.rbegin(); total > kKeptBytesAtMost && oldest != kept.rend(); ++oldest) {
-        if (total <= kKeptBytesAfterPruning) break;
+    if (total <= kKeptBytesAtMost) return;
+    for (auto oldest = kept.rbegin(); total > kKeptBytesAfterPruning && oldest != kept.rend(); ++oldest) {
         if (QFile::remove(oldest->filePath())) total -= oldest->size();
     }
 }
@@ -107,7 +113,14 @@ QByteArray coloured(QByteArray svg, const Artwork::Request& request) {
 
 }  // namespace
 
-Artwork::Artwork() : images_(kCacheBytes) {}
+Artwork::Artwork() : images_(kCacheBytes) {
+    keeping_.setMaxThreadCount(1);
+}
+
+void Artwork::keepInBackground(const QString& file, const QImage& image) const {
+    // A run that reads the file meanwhile finds it missing, or whole.
+    keeping_.start([file, image] { writeKept(file, image); });
+}
 
 void Artwork::keepRenderingsIn(const QString& folder) {
     if (!QDir().mkpath(folder)) return logInfo("Renderings are not kept: " + folder + " cannot be made");
@@ -116,7 +129,7 @@ void Artwork::keepRenderingsIn(const QString& folder) {
 
 void Artwork::pruneKeptRenderings() const {
     // Listing a full folder takes milliseconds, which the first screen would wait for on one processor.
-    if (!keptFolder_.isEmpty()) QThreadPool::globalInstance()->start([folder = keptFolder_] { prune(folder); });
+    if (!keptFolder_.isEmpty()) keeping_.start([folder = keptFolder_] { prune(folder); });
 }
 
 void Artwork::dropUnshown() {
@@ -126,15 +139,43 @@ void Artwork::dropUnshown() {
     }
 }
 
-QString Artwork::keptFileOf(const Request& request, const QString& key) const {
-    if (keptFolder_.isEmpty() || qsizetype(request.size.width()) * request.size.height() < kKeptPixelsAtLeast)
-        return {};
-    // The file's date and size stand for its content, and Qt's version for the renderer's.
-    const QFileInfo svg(contentPath(request.source + ".svg"));
-    const QString identity = key + u' ' + QString::number(svg.lastModified().toMSecsSinceEpoch()) + u' ' +
-                             QString::number(svg.size()) + u' ' + QString::fromLatin1(qVersion());
-    const QByteArray name = QCryptographicHash::hash(identity.toUtf8(), QCryptographicHash::Sha1).toHex();
+bool Artwork::keeps(QSize size) const {
+    return !keptFolder_.isEmpty() && qsizetype(size.width()) * size.height() >= kKeptPixelsAtLeast;
+}
+
+QString Artwork::keptFileOf(const QString& identity) const {
+    // Qt's version stands for the renderer's.
+    const QByteArray name =
+        QCryptographicHash::hash((identity + u' ' + QString::fromLatin1(qVersion())).toUtf8(), QCryptographicHash::Sha1)
+            .toHex();
     return keptFolder_ + u'/' + QString::fromLatin1(name) + ".rgba";
+}
+
+namespace {
+
+/// The program's date stands for the code that paints a picture, which a new version may paint otherwise.
+const QString& programDate() {
+    static const QString date =
+        QString::number(QFileInfo(QCoreApplication::applicationFilePath()).lastModified().toMSecsSinceEpoch());
+    return date;
+}
+
+QString paintedIdentity(const QString& key, QSize size) {
+    return QString("painted ") + key + u' ' + QString::number(size.width()) + u'x' + QString::number(size.height()) +
+           u' ' + programDate();
+}
+
+}  // namespace
+
+QImage Artwork::readPainted(const QString& key, QSize size) const {
+    return keeps(size) ? readKept(keptFileOf(paintedIdentity(key, size)), size) : QImage();
+}
+
+void Artwork::keepPainted(const QString& key, const QImage& image) const {
+    if (keeps(image.size())) {
+        keepInBackground(keptFileOf(paintedIdentity(key, image.size())),
+                         image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
 }
 
 QSizeF Artwork::sizeOf(const QString& source) {
@@ -149,7 +190,13 @@ QImage Artwork::render(const Request& request) {
     if (request.size.isEmpty() || sizeOf(request.source).isEmpty()) return {};
     const QString key = keyOf(request);
     if (const QImage* kept = images_.object(key)) return *kept;
-    const QString keptFile = keptFileOf(request, key);
+    QString keptFile;
+    if (keeps(request.size)) {
+        // The file's date and size stand for its content.
+        const QFileInfo svg(contentPath(request.source + ".svg"));
+        keptFile = keptFileOf(key + u' ' + QString::number(svg.lastModified().toMSecsSinceEpoch()) + u' ' +
+                              QString::number(svg.size()));
+    }
     if (QImage image = keptFile.isEmpty() ? QImage() : readKept(keptFile, request.size); !image.isNull()) {
         images_.insert(key, std::make_unique<QImage>(image).release(), image.sizeInBytes());
         return image;
@@ -163,7 +210,7 @@ QImage Artwork::render(const Request& request) {
         .render(&painter, request.area.isNull() ? image.rect() : request.area);
     painter.end();
 
-    if (!keptFile.isEmpty()) writeKept(keptFile, image);
+    if (!keptFile.isEmpty()) keepInBackground(keptFile, image);
     images_.insert(key, std::make_unique<QImage>(image).release(), image.sizeInBytes());
     return image;
 }

@@ -5,6 +5,7 @@
 #include <QSGImageNode>
 
 #include "engine/App.h"
+#include "engine/stage/Artwork.h"
 #include "engine/stage/Stage.h"
 
 namespace solvira {
@@ -28,14 +29,13 @@ QSGNode* ScreenPaintedItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeDat
     if (!node || dirty_) {
         // The old picture goes first, so that there is never more than one.
         delete node;
-        QImage picture(textureSize_, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform,
-                               antialiasing());
-        painter.scale(textureSize_.width() / width(), textureSize_.height() / height());
-        paint(&painter);
-        painter.end();
+        // Only the first: later ones are mostly steps of an animation, which would fill the disk.
+        const QString key = std::exchange(painted_, true) ? QString() : keptPictureKey();
+        QImage picture = key.isEmpty() ? QImage() : service<Artwork>().readPainted(key, textureSize_);
+        if (picture.isNull()) {
+            picture = paintPicture();
+            if (!key.isEmpty()) service<Artwork>().keepPainted(key, picture);
+        }
 
         node = window()->createImageNode();
         node->setTexture(window()->createTextureFromImage(picture));
@@ -46,6 +46,18 @@ QSGNode* ScreenPaintedItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeDat
     node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
     node->setRect(boundingRect());
     return node;
+}
+
+QImage ScreenPaintedItem::paintPicture() {
+    QImage picture(textureSize_, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform,
+                           antialiasing());
+    painter.scale(textureSize_.width() / width(), textureSize_.height() / height());
+    paint(&painter);
+    painter.end();
+    return picture;
 }
 
 void ScreenPaintedItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

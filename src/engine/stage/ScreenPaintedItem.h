@@ -31,6 +31,10 @@ public:
 protected:
     /// Whether there is anything to paint. Call `update` when it changes.
     virtual bool hasPicture() const { return true; }
+    /// Names all that the picture shows but its size, for an item whose first picture is often the same from one run
+    /// or scene to the next: that picture is then kept as large renderings of pictures are, and read back rather than
+    /// painted. Empty, as here, when the item's pictures are not kept.
+    virtual QString keptPictureKey() const { return {}; }
 
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
@@ -38,8 +42,11 @@ protected:
     void updatePolish() override;
 
 private:
+    QImage paintPicture();
+
     QSize textureSize_;
     bool dirty_ = true;
+    bool painted_ = false;
 };
 
 }  // namespace solvira

@@ -4,9 +4,11 @@
 #include "city/avatar/scene/DropCharacterSQ.h"
 #include "city/avatar/scene/MenuAvatarManager.h"
 #include "engine/Table.h"
+#include "engine/stage/Artwork.h"
 #include "platform/Preferences.h"
 #include "support/AppTest.h"
 
+#include <QDir>
 #include <QPainter>
 
 namespace solvira {
@@ -138,6 +140,37 @@ TEST_F(AvatarTest, DropsInOncePerDevice) {
 
     showFigures();
     EXPECT_TRUE(*component<DropCharacterSQ>().isInPlace);
+}
+
+TEST_F(AvatarTest, AStillFiguresFirstPictureIsKeptAndReadBackAsItWasPainted) {
+    const QString kept = folder.filePath("renderings");
+    service<Artwork>().keepRenderingsIn(kept);
+    showFigures();
+    const QImage painted = driver().screenshot();
+    service<Artwork>().finishKeeping();
+    const QStringList files = QDir(kept).entryList(QDir::Files);
+    // Each figure that stands still, the head among them: the first picture of a pose depends on the first frame's
+    // time, and the hidden figure is painted once it shows.
+    EXPECT_EQ(files.size(), 4);
+
+    showFigures();
+    EXPECT_EQ(driver().screenshot(), painted);
+    service<Artwork>().finishKeeping();
+    EXPECT_EQ(QDir(kept).entryList(QDir::Files), files);
+
+    // Painted over, the kept pictures show that they are what the scene reads.
+    for (const QString& name : files) {
+        QFile file(kept + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        for (qsizetype pixel = 12; pixel < bytes.size(); pixel += 4) bytes.replace(pixel, 4, "\xff\0\0\xff", 4);
+        file.seek(0);
+        file.write(bytes);
+    }
+    showFigures();
+    const QImage read = driver().screenshot();
+    const QRect head = driver().find("head")->mapRectToScene(QRectF(130, 130, 40, 40)).toRect();
+    EXPECT_EQ(read.pixelColor(head.center()), QColor("#0000ff"));
 }
 
 TEST_F(AvatarTest, ColourTablesSurviveBadRequests) {

@@ -137,7 +137,8 @@ void AvatarFigure::redraw() {
                    .artToItem = toItem,
                    .area = whole ? toItem.mapRect(kReach) : boundingRect(),
                    .shadow = shadow && whole,
-                   .round = round && !whole});
+                   .round = round && !whole,
+                   .still = !isMoving()});
     const QPointF hand = toItem.map(figure.hand);
     if (std::exchange(hand_, hand) != hand) Q_EMIT handChanged();
 }

@@ -2,6 +2,9 @@
 
 #include "engine/Content.h"
 
+#include <QDataStream>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -10,6 +13,20 @@ namespace {
 
 constexpr QRectF kShadow(-140, -26, 280, 48);
 constexpr QColor kShadowColor(0x05, 0x0D, 0x4F, 31);
+
+QString identityOf(const Outfit& outfit, const QString& artFolder) {
+    QString identity = outfit.male ? "male" : "female";
+    for (const QColor& tint : {outfit.skin, outfit.cheek, outfit.hair.basic, outfit.hair.highlight, outfit.hair.shadow,
+                               outfit.beard.basic, outfit.beard.highlight, outfit.beard.shadow, outfit.headwear}) {
+        identity += u' ' + tint.name(QColor::HexArgb);
+    }
+    for (const QString& name : outfit.drawings) {
+        const QFileInfo file(artFolder + u'/' + name + ".svg");
+        identity += u' ' + name + u' ' + QString::number(file.lastModified().toMSecsSinceEpoch()) + u' ' +
+                    QString::number(file.size());
+    }
+    return identity;
+}
 
 }  // namespace
 
@@ -29,9 +46,20 @@ void FigureCanvas::updatePolish() {
     if (loadedOutfit_ != frame_.outfit) {
         loadedOutfit_ = frame_.outfit;
         figurePainter_ = FigurePainter(loadedOutfit_, contentPath("avatar/art"));
+        outfitIdentity_ = identityOf(loadedOutfit_, contentPath("avatar/art"));
     }
     ScreenPaintedItem::updatePolish();
     update();
+}
+
+QString FigureCanvas::keptPictureKey() const {
+    // A pose's first picture depends on how long the first frame took.
+    if (!frame_.still) return {};
+    QByteArray frame;
+    QDataStream out(&frame, QIODevice::WriteOnly);
+    out << int(frame_.view) << frame_.artToItem << frame_.area << frame_.shadow << frame_.round;
+    for (const PlacedLayer& layer : frame_.layers) out << layer.name << layer.transform;
+    return outfitIdentity_ + u' ' + QString::fromLatin1(frame.toBase64());
 }
 
 void FigureCanvas::paint(QPainter* painter) {

@@ -15,6 +15,8 @@ struct FigureFrame {
     QRectF area;  ///< What is painted, in the coordinates of the figure's item.
     bool shadow = false;
     bool round = false;
+    /// Not in the midst of a pose, so that a scene's first picture of it is mostly the same at every load.
+    bool still = false;
 };
 
 /// The surface that an AvatarFigure paints on. It is an item of its own because raised arms reach beyond the figure's.
@@ -27,10 +29,13 @@ public:
 
 protected:
     void updatePolish() override;
+    QString keptPictureKey() const override;
 
 private:
     FigureFrame frame_;
     Outfit loadedOutfit_;
+    /// The outfit's tints and the dates of its drawings' files.
+    QString outfitIdentity_;
     FigurePainter figurePainter_;
 };
 
