@@ -71,6 +71,18 @@ void EventsHandler::saveData() {
     if (pool != pooled_ && writeEnciphered(poolPath(), pool)) pooled_ = pool;
 }
 
+void EventsHandler::saveSoon() {
+    // A whole queue, enciphered, takes longer to write the more events wait: it stays out of the frame of a swap.
+    if (!pendingSave_.isRunning()) pendingSave_ = startRoutineQuietly(saveAfterFrames());
+}
+
+Routine EventsHandler::saveAfterFrames() {
+    co_await nextFrame();
+    co_await nextFrame();
+    pendingSave_ = {};
+    saveData();
+}
+
 void EventsHandler::loadData() {
     const std::optional<QByteArray> contents = Files::read(poolPath());
     if (!contents) return;
@@ -83,7 +95,7 @@ void EventsHandler::loadData() {
 }
 
 void EventsHandler::sendOrSave() {
-    if (!service<Reachability>().isOnline()) return saveData();
+    if (!service<Reachability>().isOnline()) return saveSoon();
     sending_.stop();
     // Nothing on the screen waits for it: a screen left alone rests between the events.
     sending_ = startRoutineQuietly(sendData());

@@ -31,6 +31,8 @@ public:
     void newEvent(const QString& eType, DataDictionary data = {});
     /// Writes the queue to the pool file.
     void saveData();
+    /// Writes it two frames later, once a scene being opened has been drawn; the writes asked for meanwhile are one.
+    void saveSoon();
 
 protected:
     void onAwake() override;
@@ -41,10 +43,12 @@ private:
     void loadData();
     void sendOrSave();
     Routine sendData();
+    Routine saveAfterFrames();
 
     static inline Static<QPointer<EventsHandler>> instance_;
 
     RoutineHandle sending_;
+    RoutineHandle pendingSave_;
     /// The JSON that the pool file holds.
     QString pooled_;
 };

@@ -71,7 +71,7 @@ void GeneralGameManager::sceneChanged() {
     if (!loginReload_.isRunning()) reloadingScene_ = false;
     // A load still waiting for the cloud's copy goes on: another would only write and read back the device's copy.
     if (!loadedData && !cloudLoad_.isRunning()) return loadData();
-    EventsHandler::instance().saveData();
+    EventsHandler::instance().saveSoon();
     saveSoon();
 }
 

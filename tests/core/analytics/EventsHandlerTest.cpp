@@ -5,6 +5,7 @@
 #include "core/analytics/EventsTransitions.h"
 #include "core/save/FileEncryption.h"
 #include "engine/Reachability.h"
+#include "engine/stage/Scenes.h"
 #include "platform/Files.h"
 #include "support/AppTest.h"
 
@@ -36,6 +37,8 @@ TEST_F(Analytics, OfflineEventsSurviveARestartAndLeaveThePoolOneASecond) {
     service<Reachability>().setOnline(false);
     EventsHandler::instance().newEvent("first", {{"time", 1.5}});
     EventsHandler::instance().newEvent("second");
+    driver().frame();
+    driver().frame();
     world().addPersistent<EventsHandler>();
     EXPECT_TRUE(pool().contains("first")) << "a duplicate handler must not write its empty queue";
 
@@ -51,6 +54,26 @@ TEST_F(Analytics, OfflineEventsSurviveARestartAndLeaveThePoolOneASecond) {
     EXPECT_EQ(sent().size(), 2);
     driver().wait(1);
     EXPECT_EQ(sent().last().name, "third");
+}
+
+TEST_F(Analytics, AScenesChangeLeavesThePoolToTheFramesAfterItsFirst) {
+    service<Reachability>().setOnline(false);
+    driver().loadScene("Home");
+    driver().wait(1);
+    EventsHandler::instance().newEvent("queued_before");
+    driver().frame();
+    driver().frame();
+    const QString before = pool();
+    ASSERT_TRUE(before.contains("queued_before"));
+
+    QString atTheSwap;
+    const Subscription loaded = scenes().sceneLoaded.subscribe([&](const QString&) { atTheSwap = pool(); });
+    scenes().load("DescricaoOrigami");
+    driver().frame();
+    EXPECT_EQ(atTheSwap, before) << "the whole queue was written within the frame of the swap";
+    for (int frame = 0; frame < 3; ++frame) driver().frame();
+    EXPECT_NE(pool(), before) << "the new scene's events must reach the pool";
+    EXPECT_TRUE(pool().contains("queued_before"));
 }
 
 TEST_F(Analytics, ADamagedPoolIsDropped) {
