@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Random.h"
+#include "engine/Time.h"
 
 namespace solvira {
 
@@ -15,13 +16,20 @@ public:
     Q_SIGNAL void vira();
 
 protected:
-    void onStart() override {
-        invokeRepeating(service<Random>().real(0, tempoDispararAnim), tempoDispararAnim, [this] { sorteiaAnim(); });
-    }
+    // The move is the scene's animation alone, so a resting loop takes a frame for each and rests on.
+    void onStart() override { startRoutineQuietly(nowAndThen(service<Random>().real(0, tempoDispararAnim))); }
 
 private:
     static constexpr double tempoDispararAnim = 5;
 
+    Routine nowAndThen(double delay) {
+        // Counted from the first move, so that the rhythm does not drift by a part of a frame each time.
+        const Time& time = service<Time>();
+        for (double due = time.now() + delay;; due += tempoDispararAnim) {
+            co_await seconds(due - time.now());
+            sorteiaAnim();
+        }
+    }
     void sorteiaAnim() { Q_EMIT service<Random>().chance(0.5) ? desce() : vira(); }
 };
 

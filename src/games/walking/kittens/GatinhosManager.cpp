@@ -3,6 +3,7 @@
 #include "games/walking/kittens/GatinhosManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/help/HelpScript.h"
 #include "core/help/PauseScript.h"
@@ -22,6 +23,8 @@ namespace {
 
 constexpr double kShortestMeowGap = 3;
 constexpr double kLongestMeowGap = 6;
+/// An alarm this little before a meow's step, so that the step counts at it, and after a change of colour.
+constexpr double kBeforeTheStep = 1e-6;
 constexpr double kCheckmarkDelay = 0.8;
 constexpr double kVerdictDelay = 1;
 
@@ -38,6 +41,16 @@ constexpr double kRainbowSteps = 6;
 
 Preferences& preferences() {
     return service<Preferences>();
+}
+
+/// The fixed steps that a countdown from these seconds takes to reach 0, taking off a step's seconds at each.
+int stepsToZero(double seconds) {
+    int steps = 0;
+    do {
+        seconds -= Time::kFixedStep;
+        ++steps;
+    } while (seconds > 0);
+    return steps;
 }
 
 }  // namespace
@@ -80,7 +93,8 @@ void GatinhosManager::onStart() {
     loadData();
     shareThisLevel();
     relogio->comecarTempo();
-    _tempo = service<Random>().real(kShortestMeowGap, kLongestMeowGap);
+    // Counted from the first step, which this frame takes.
+    nextMeowStep_ = stepsToZero(service<Random>().real(kShortestMeowGap, kLongestMeowGap));
 
     spawnKittens();
     setPurchaseLimits();
@@ -127,26 +141,57 @@ void GatinhosManager::setPurchaseLimits() {
     offersHints = !training && moedasHandlerDica->useLimit > 0;
 }
 
+void GatinhosManager::pauseGame(bool paused) {
+    _pause = paused;
+    setMeowAlarm();
+    // The next step out of the pause sets it again.
+    if (paused) rainbowAlarm_.stop();
+}
+
 void GatinhosManager::onFixedUpdate() {
+    const double now = service<Time>().now();
+    meowSteps_.step(now, !_pause);
+    playSteps_.step(now, !_pause && !ended && *TempoRelogio::canCount);
     if (_pause) return;
     tickMeow();
     if (easterEgg) tickRainbow();
-    if (!ended && *TempoRelogio::canCount) _tempoJogo += Time::kFixedStep;
 }
 
 void GatinhosManager::tickMeow() {
-    _tempo -= Time::kFixedStep;
-    if (_tempo > 0) return;
-    Random& random = service<Random>();
-    _somAnterior = nextMeow(_somAnterior, random);
-    if (dificuldadeSave != 0 && !ended) somGatoManager(_somAnterior);
-    _tempo = random.real(kShortestMeowGap, kLongestMeowGap);
+    if (meowSteps_.steps() >= nextMeowStep_) {
+        Random& random = service<Random>();
+        _somAnterior = nextMeow(_somAnterior, random);
+        if (dificuldadeSave != 0 && !ended) somGatoManager(_somAnterior);
+        nextMeowStep_ += stepsToZero(random.real(kShortestMeowGap, kLongestMeowGap));
+    }
+    setMeowAlarm();
+}
+
+void GatinhosManager::setMeowAlarm() {
+    if (_pause || !meowSteps_.hasStepped()) return meowAlarm_.stop();
+    const double ringsAt = meowSteps_.timeOfStep(nextMeowStep_) - kBeforeTheStep;
+    // A running loop steps every frame, and each step puts the meow's moment within half a step of the last.
+    if (meowAlarm_.isRunning() && std::abs(ringsAt - meowAlarmAt_) < Time::kFixedStep / 2) return;
+    meowAlarm_.stop();
+    meowAlarmAt_ = ringsAt;
+    // The meow itself sounds in that frame's step, before the kittens choose their walks, as it always has.
+    meowAlarm_ = invokeQuietlyAfter(std::max(0.0, ringsAt - service<Time>().now()), [] {});
 }
 
 void GatinhosManager::tickRainbow() {
-    const double hue = std::abs(std::remainder(service<Time>().now() * kHuesPerSecond, 2.0));
+    const double now = service<Time>().now();
+    const double hue = std::abs(std::remainder(now * kHuesPerSecond, 2.0));
     const double stepped = std::round(hue * kRainbowSteps) / kRainbowSteps;
     rainbow = QColor::fromHsvF(static_cast<float>(stepped), kRainbowSaturation, 1);
+
+    // The colour changes where the hue is half way between two steps, on the way up and down alike.
+    const double changesPerSecond = kRainbowSteps * kHuesPerSecond;
+    const double nextChange = (std::floor(now * changesPerSecond - 0.5) + 1.5) / changesPerSecond;
+    if (rainbowAlarm_.isRunning() && std::abs(nextChange - rainbowAlarmAt_) < kBeforeTheStep) return;
+    rainbowAlarm_.stop();
+    rainbowAlarmAt_ = nextChange;
+    // That frame's step shows the new colour.
+    rainbowAlarm_ = invokeQuietlyAfter(nextChange - now + kBeforeTheStep, [] {});
 }
 
 bool GatinhosManager::canThrow() const {

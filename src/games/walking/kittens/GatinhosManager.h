@@ -7,6 +7,7 @@
 #include "games/walking/kittens/CookieThrower.h"
 #include "games/walking/kittens/KittenKeys.h"
 #include "games/walking/kittens/KittenRules.h"
+#include "games/walking/kittens/StepTally.h"
 #include "training/level/ManagerBase.h"
 #include "training/level/RepeatCounter.h"
 #include "training/level/coins/MoedasHandler.h"
@@ -71,8 +72,9 @@ protected:
     void onEnable() override;
     void onStart() override;
     void onFixedUpdate() override;
-    /// Its meows and the time of play are counted by the step, while the game is not paused.
-    bool needsFrames() const override { return !_pause; }
+    /// Its meows, the time of play and the rainbow are counted by the step, and alarms wake the loop for the step of
+    /// the next meow and the next colour.
+    bool needsFrames() const override { return false; }
     void onDestroy() override;
 
     void LoadLivreData() override;
@@ -86,13 +88,17 @@ protected:
     LevelEvents eventValues() const override;
 
 private:
-    void pauseGame(bool paused) { _pause = paused; }
+    void pauseGame(bool paused);
     void setLevelIndex(int index);
     void loadData();
     void spawnKittens();
     void setPurchaseLimits();
 
+    /// The seconds of play, in steps.
+    double playSeconds() const { return StepTally::secondsOf(playSteps_.steps()); }
     void tickMeow();
+    /// Wakes the resting loop for the step of the next meow.
+    void setMeowAlarm();
     void tickRainbow();
     void alimentouGatinhos(int amount, QString name, QPointF position);
     void tirarComida();
@@ -110,14 +116,20 @@ private:
     FeedTally tally_;
     bool _pause = false;
     bool passouDeFase = false;
-    double _tempoJogo = 0;
+    /// The steps of play: not paused, not over, and the clock counting.
+    StepTally playSteps_;
     int pts = 0;
     /// What the last level adds to its row.
     int _gatosAdicionais = 0;
 
-    /// Seconds to the next meow.
-    double _tempo = 0;
+    /// The steps out of the pause, and the one of the next meow.
+    StepTally meowSteps_;
+    int nextMeowStep_ = 0;
+    RoutineHandle meowAlarm_;
+    double meowAlarmAt_ = 0;
     int _somAnterior = -1;
+    RoutineHandle rainbowAlarm_;
+    double rainbowAlarmAt_ = 0;
 
     bool showingHint_ = false;
     int alimentadosDepoisDeRevelar = 0;

@@ -50,7 +50,7 @@ void GatinhosManager::Acaboujogo() {
 }
 
 void GatinhosManager::CalculaPontuacao() {
-    pts = table<GatinhosDificuldade>().score(dificuldadeSave, tally_._nDegatosAlimentados, _tempoJogo,
+    pts = table<GatinhosDificuldade>().score(dificuldadeSave, tally_._nDegatosAlimentados, playSeconds(),
                                              dificuldadeManager->PegaTempoMinimo());
     pontos = pts;
     recordTrainingScore(pts, dificuldadeSave);
@@ -67,7 +67,7 @@ void GatinhosManager::GameOverLivre(bool venceu) {
     const QString report = QString("%1|%2|%3|%4")
                                .arg(dicasUsadas)
                                .arg(biscoitoComprados)
-                               .arg(invariantReal(static_cast<float>(_tempoJogo)))
+                               .arg(invariantReal(static_cast<float>(playSeconds())))
                                .arg(*estrelas);
     const int stars = std::max(gameData().starsAt(dificuldadeSave), venceu ? *estrelas : 0);
     gameData().SetData(dificuldadeSave, static_cast<float>(recordeAntigo), stars, report);
@@ -158,7 +158,7 @@ void GatinhosManager::onDestroy() {
 LevelEvents GatinhosManager::eventValues() const {
     LevelEvents values = ManagerBase::eventValues();
     values.score = pts;
-    values.time = invariantReal(static_cast<float>(_tempoJogo));
+    values.time = invariantReal(static_cast<float>(playSeconds()));
     values.age = 0;  // this game has never reported it
     return values;
 }

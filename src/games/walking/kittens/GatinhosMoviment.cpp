@@ -52,7 +52,9 @@ void GatinhosMoviment::onUpdate(double delta) {
 }
 
 bool GatinhosMoviment::needsFrames() const {
-    return !_pause && service<Time>().scale() > 0;
+    if (_pause || service<Time>().scale() <= 0) return false;
+    // It walks, waits for the clock to let it go, or chooses its next walk at the next step.
+    return isMoving() || (!released_ && *TempoRelogio::canCount) || (!_parado && !aStar->targetActive());
 }
 
 void GatinhosMoviment::onFixedUpdate() {

@@ -42,7 +42,8 @@ protected:
     void onEnable() override;
     void onUpdate(double delta) override;
     void onFixedUpdate() override;
-    /// A kitten standing by itself soon chooses its next walk, but one held by the pause does not.
+    /// While it walks or is about to, out of the pause; a kitten that sits, eats or waits for a clock that stands
+    /// needs none.
     bool needsFrames() const override;
 
 private:

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <iostream>
 
 #include "core/menu/FirstRun.h"
@@ -11,6 +12,7 @@
 #include "support/driver/Legibility.h"
 #include "training/reports/HabilidadeTrabalhada.h"
 
+#include "games/walking/kittens/CabecaAnim.h"
 #include "games/walking/kittens/GatinhosControl.h"
 #include "games/walking/kittens/GatinhosManager.h"
 
@@ -18,6 +20,41 @@ namespace solvira {
 namespace {
 
 using testing::IsEmpty;
+
+/// What the yard does, line by line, at the milliseconds of game time since it began: the meows and the heads that
+/// duck or tilt; and, without a time, what the test notes, such as where the kittens stand. A resting loop's game time
+/// may lag the driver's by a frame, so the test's own moments are left untimed.
+class YardDiary {
+public:
+    YardDiary() : started_(service<Time>().now()) {
+        meows_ = GatinhosManager::somGatoManager.subscribe([this](int sound) { write(QString("meow %1").arg(sound)); });
+        const std::vector<CabecaAnim*> heads = world().findAll<CabecaAnim>(true);
+        for (int kitten = 0; kitten < std::ssize(heads); ++kitten) {
+            QObject::connect(heads[kitten], &CabecaAnim::desce, &context_,
+                             [this, kitten] { write(QString("duck %1").arg(kitten)); });
+            QObject::connect(heads[kitten], &CabecaAnim::vira, &context_,
+                             [this, kitten] { write(QString("tilt %1").arg(kitten)); });
+        }
+    }
+
+    void write(const QString& line) {
+        text_ += QString("%1 %2\n").arg(qRound((service<Time>().now() - started_) * 1000)).arg(line);
+    }
+    void note(const QString& line) { text_ += line + "\n"; }
+    void noteSpots() {
+        for (const GatinhosControl* kitten : GatinhosControl::all()) {
+            const QPointF at = *kitten->gm->position;
+            note(QString("%1 at %2, %3").arg(*kitten->name).arg(at.x(), 0, 'f', 3).arg(at.y(), 0, 'f', 3));
+        }
+    }
+    const QString& text() const { return text_; }
+
+private:
+    double started_;
+    QString text_;
+    QObject context_;
+    Subscription meows_;
+};
 
 class Kittens : public GameTest {
 protected:
@@ -84,6 +121,96 @@ TEST_F(Kittens, AnOlderPlayersHardDayOfKittensFitsInAThirdOfTenMinutes) {
     });
     EXPECT_EQ(rounds, 3);
     EXPECT_LE(seconds, olderPace::kSecondsOfADay / 3);
+}
+
+TEST_F(Kittens, TheYardTakesAFrameOrTwoASecondWhileNoKittenMoves) {
+    constexpr double kWatched = 10;
+    const Time& time = service<Time>();
+    const auto framesIn = [&](double seconds) {
+        const qint64 before = time.frame();
+        driver().wait(seconds);
+        return time.frame() - before;
+    };
+    const auto awake = [] { return world().needingFrames().join(", ").toStdString(); };
+    // While the guide talks, the kittens stand, ducking and tilting their heads, and the meows go on.
+    playLevel(1);
+    driver().wait(3);
+    EXPECT_LE(framesIn(kWatched), 2 * kWatched + 2) << "kept awake by " << awake();
+
+    // Once every kitten has eaten, they sit at their spots.
+    playLevel(4);
+    bot().feedAll();
+    awaitResult();
+    driver().wait(3);
+    EXPECT_LE(framesIn(kWatched), 2 * kWatched + 2) << "kept awake by " << awake();
+}
+
+TEST_F(Kittens, TheLastLevelsRainbowKeepsItsPaceWhileTheKittensSit) {
+    prefs().setInt("gatinhos_adicionais", 500);
+    playLevel(36);
+    ASSERT_TRUE(manager().easterEgg);
+    bot().feedAll();
+    awaitResult();
+    driver().wait(3);
+
+    constexpr double kWatched = 4.5;
+    const Time& time = service<Time>();
+    std::vector<double> changes;
+    const QMetaObject::Connection changing =
+        QObject::connect(&manager(), &GatinhosManager::rainbowChanged, [&] { changes.push_back(time.now()); });
+    const qint64 before = time.frame();
+    driver().wait(kWatched);
+    // Twelve colours in each round trip of the hue, one every 2/9 s, each taking a frame or two, as each head's move
+    // does when two come close together; a running loop would take 225.
+    ASSERT_GE(changes.size(), 19u);
+    for (size_t change = 1; change < changes.size(); ++change)
+        EXPECT_NEAR(changes[change] - changes[change - 1], 2.0 / 9, Time::kFixedStep);
+    const double headMoves = std::ceil(GatinhosControl::all().size() * kWatched / 5);
+    EXPECT_LE(time.frame() - before, 2 * (changes.size() + headMoves) + 2 * kWatched + 2)
+        << "kept awake by " << world().needingFrames().join(", ").toStdString();
+    QObject::disconnect(changing);
+}
+
+// The diary was written by the yard that took every frame: the same chances are drawn at the same moments, so that
+// the meows, the heads, the walks, the score and the next level's kittens come out as they did.
+TEST_F(Kittens, MeowsHeadsWalksAndScoresKeepTheirMomentsWhileTheYardRests) {
+    QString diary;
+    {
+        // The kittens stand while the guide talks, and walk once she is skipped.
+        playLevel(1);
+        YardDiary yard;
+        driver().wait(60);
+        yard.noteSpots();
+        tapWhenReady("SkipDialogButton");
+        yard.note("skipped");
+        driver().wait(20);
+        yard.noteSpots();
+        diary += yard.text();
+    }
+    {
+        playLevel(4);
+        YardDiary yard;
+        driver().wait(2);
+        driver().tap("pauseButton");
+        driver().wait(3);
+        driver().tap("resumeButton");
+        yard.note("resumed");
+        bot().feedAll();
+        const ShownResult result = awaitResult();
+        yard.note(QString("%1 points, reported %2").arg(result.points).arg(stored(4).report));
+        // They sit at their spots, and the meows go on drawing their chances.
+        driver().wait(20);
+        yard.noteSpots();
+        tapAndAwaitScene("nextLevelButton");
+        for (const QVariant& kitten : *manager().gatinhosClones) {
+            const QVariantMap drawn = kitten.toMap();
+            yard.note(QString("next %1 %2").arg(drawn["name"].toString(), drawn["coat"].toMap()["name"].toString()));
+        }
+        diary += yard.text();
+    }
+    QFile recorded(testFile("games/walking/kittens/yard-diary.txt"));
+    ASSERT_TRUE(recorded.open(QIODevice::ReadOnly));
+    EXPECT_EQ(diary.toStdString(), recorded.readAll().toStdString());
 }
 
 TEST_F(Kittens, FeedingOneKittenTwiceLosesAndSetsNoRecord) {
