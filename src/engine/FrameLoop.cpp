@@ -1,9 +1,16 @@
 #include "engine/FrameLoop.h"
 
+#include <cxxabi.h>
+
 #include <QCoreApplication>
+#include <QMetaEnum>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QTimerEvent>
 #include <QtMath>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
 
 #include "engine/Clock.h"
 #include "engine/World.h"
@@ -18,6 +25,13 @@ constexpr double kRestingFrameSeconds = 1;
 constexpr double kShortestRestSeconds = 0.05;
 /// Once awake, the loop runs this long before it rests again, long enough for every kind of step to have been taken.
 constexpr int kShortestRunMilliseconds = 100;
+
+QString demangled(const char* name) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                                               &std::free);
+    return status == 0 ? QString(readable.get()) : QString(name);
+}
 
 }  // namespace
 
@@ -41,7 +55,10 @@ FrameLoop::~FrameLoop() {
 void FrameLoop::begin() {
     world().setLoop(this);
     // Game time then runs at another pace, so that a routine's wait ends at another moment.
-    scaleChange_ = service<Time>().scaleChanged.subscribe([this] { wake(); });
+    scaleChange_ = service<Time>().scaleChanged.subscribe([this] {
+        if (resting_ && world().restEnded.isHeard()) world().restEnded("a change of the time scale");
+        wake();
+    });
     QCoreApplication::instance()->installEventFilter(this);
     start();
 }
@@ -89,8 +106,27 @@ void FrameLoop::updateState(State newState, State) {
 }
 
 bool FrameLoop::eventFilter(QObject* receiver, QEvent* event) {
-    if (resting_ && comesFromOutside(receiver, event)) wake();
+    if (!resting_ || !comesFromOutside(receiver, event)) return false;
+    if (world().restEnded.isHeard()) world().restEnded(describe(receiver, event));
+    wake();
     return false;
+}
+
+QString FrameLoop::describe(const QObject* receiver, const QEvent* event) {
+    const auto named = [](const QObject* object) {
+        // A class without a meta-object of its own is named by its type.
+        QString name = object->metaObject() == &QObject::staticMetaObject ? demangled(typeid(*object).name())
+                                                                          : QString(object->metaObject()->className());
+        name.remove("solvira::");
+        if (!object->objectName().isEmpty()) name += " " + object->objectName();
+        return name;
+    };
+    const char* kind = QMetaEnum::fromType<QEvent::Type>().valueToKey(event->type());
+    QString said = QString("%1 for %2").arg(kind ? kind : "an event", named(receiver));
+    if (const auto* timer = qobject_cast<const QTimer*>(receiver))
+        said += QString(" of %1 ms%2").arg(timer->interval()).arg(timer->isSingleShot() ? ", once" : "");
+    if (const QObject* parent = receiver->parent()) said += " in " + named(parent);
+    return said;
 }
 
 bool FrameLoop::mayRest() {
@@ -115,7 +151,12 @@ void FrameLoop::restingFrame() {
         const QScopedValueRollback stepping(stepping_, true);
         wentOn = world().stepAfterRest(now - std::exchange(restedAt_, now));
     }
-    if (resting_ && (wentOn || !mayRest())) wake();
+    if (!resting_ || (!wentOn && mayRest())) return;
+    if (world().restEnded.isHeard()) {
+        const QStringList why = wentOn ? world().wentOnLately() : world().needingFrames();
+        world().restEnded(why.isEmpty() ? QString("a frame of the rest") : why.join(", "));
+    }
+    wake();
 }
 
 bool FrameLoop::comesFromOutside(const QObject* receiver, const QEvent* event) const {

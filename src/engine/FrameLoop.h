@@ -76,6 +76,8 @@ private:
     /// A frame in the middle of a rest.
     void restingFrame();
     bool comesFromOutside(const QObject* receiver, const QEvent* event) const;
+    /// The event and its receiver, in words.
+    static QString describe(const QObject* receiver, const QEvent* event);
 
     DeviceClock deviceClock_;
     RestClock* clock_;

@@ -13,6 +13,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -124,13 +125,29 @@ struct Stillness {
     double wakeUpsPerSecond;
     double framesDrawnPerSecond;
     double stepsPerSecond;
+    /// What ended the rests in the window, and what needed frames in its frames, each with how often.
+    std::map<QString, int> restEnders;
+    std::map<QString, int> frameNeeders;
+
+    /// More than the frame a second of a rest, and one to spare for where the window falls.
+    bool isRestless(double seconds) const { return stepsPerSecond * seconds > seconds + 1; }
 };
 
 /// Watched from a thread of its own: a timer of the game's thread would end the frame loop's rest, and it would then
 /// run for a while. It starts once the frame loop has had time to rest again after whatever came before.
 Stillness watch(Meter& meter, double seconds) {
     std::atomic<qint64> steps = 0;
-    const Subscription counting = world().frameStarted.subscribe([&] { ++steps; });
+    std::atomic<bool> watching = false;
+    std::map<QString, int> restEnders;
+    std::map<QString, int> frameNeeders;
+    const Subscription counting = world().frameStarted.subscribe([&] {
+        ++steps;
+        if (!watching) return;
+        for (const QString& needer : world().needingFrames()) ++frameNeeders[needer];
+    });
+    const Subscription ending = world().restEnded.subscribe([&](const QString& why) {
+        if (watching) ++restEnders[why];
+    });
     Stillness still{};
     QEventLoop loop;
     std::thread watcher([&] {
@@ -140,16 +157,42 @@ Stillness watch(Meter& meter, double seconds) {
         const double wakeUps = Meter::wakeUps();
         const qint64 drawn = meter.drawn;
         const qint64 stepped = steps;
+        watching = true;
         std::this_thread::sleep_for(std::chrono::milliseconds(qRound(seconds * 1000)));
         still = {.processorShare = (Meter::processorSeconds() - processor) / seconds * 100,
                  .wakeUpsPerSecond = (Meter::wakeUps() - wakeUps) / seconds,
                  .framesDrawnPerSecond = static_cast<double>(meter.drawn - drawn) / seconds,
                  .stepsPerSecond = static_cast<double>(steps - stepped) / seconds};
+        watching = false;
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     loop.exec();
     watcher.join();
+    still.restEnders = std::move(restEnders);
+    still.frameNeeders = std::move(frameNeeders);
     return still;
+}
+
+/// What woke a screen that did not rest, and what needed its frames: the source of a run of frames in a window.
+void printWakers(const Stillness& still, int indent) {
+    const auto listed = [](const std::map<QString, int>& counts) {
+        // A routine's wait is named apart from how long it had left.
+        static const QRegularExpression kLeft(", for -?[0-9.]+ s$");
+        std::map<QString, int> merged;
+        for (const auto& [what, count] : counts) {
+            QString kind = what;
+            if (kind.contains(kLeft)) kind.replace(kLeft, ", with less than a second to wait");
+            merged[kind] += count;
+        }
+        std::vector<std::pair<int, QString>> ranked;
+        for (const auto& [what, count] : merged) ranked.emplace_back(count, what);
+        std::ranges::sort(ranked, std::greater());
+        QStringList said;
+        for (const auto& [count, what] : ranked) said << QString("%1 (%2)").arg(what).arg(count);
+        return said.isEmpty() ? QString("nothing") : said.join(", ");
+    };
+    std::printf("%*srests ended by %s\n", indent, "", qPrintable(listed(still.restEnders)));
+    std::printf("%*sframes needed by %s\n", indent, "", qPrintable(listed(still.frameNeeders)));
 }
 
 /// The running QML timers and animations, and what needs frames of the world: what keeps a screen awake.
@@ -201,6 +244,7 @@ void measureMenu(Meter& meter) {
     report("Frames of the world a second at the menu", still.stepsPerSecond, 1, "");
     if (still.wakeUpsPerSecond > 1)
         std::printf("Threads that woke: %s\n", qPrintable(restlessThreads(threads, kStillSeconds)));
+    if (still.isRestless(kStillSeconds)) printWakers(still, 2);
     if (const QStringList awake = awakeners(); !awake.isEmpty())
         std::printf("The menu is kept awake by %s\n", qPrintable(awake.join(", ")));
 }
@@ -232,6 +276,7 @@ void measureStillScreens(Meter& meter, const QStringList& names) {
                     still.stepsPerSecond);
         if (still.wakeUpsPerSecond > 1)
             std::printf("%22s%s\n", "", qPrintable(restlessThreads(threads, kStillSeconds)));
+        if (still.isRestless(kStillSeconds)) printWakers(still, 22);
         if (const QStringList awake = awakeners(); !awake.isEmpty())
             std::printf("%22skept awake by %s\n", "", qPrintable(awake.join(", ")));
     }
@@ -249,6 +294,7 @@ void measureStillScenes(Meter& meter, const QStringList& names) {
         std::printf("%-28s draws %3.0f frames a second, steps the world %3.0f times, %5.1f %% of a processor\n",
                     qPrintable(name), still.framesDrawnPerSecond, still.stepsPerSecond, still.processorShare);
         std::printf("%30skept awake by %s\n", "", qPrintable(awakeners().join(", ")));
+        printWakers(still, 30);
     }
     std::fflush(stdout);
 }
