@@ -9,6 +9,7 @@
 #include <QTimerEvent>
 #include <QtMath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <typeinfo>
 
@@ -33,7 +34,21 @@ QString demangled(const char* name) {
     return status == 0 ? QString(readable.get()) : QString(name);
 }
 
+/// Set on an object whose timers end no rest.
+constexpr const char* kRestsThroughTimers = "restsThroughTimers";
+
+/// The toolkit's cache of fonts, which has no meta-object of its own. Once it has grown it looks for fonts to let go
+/// every ten seconds, or every five minutes when it finds few.
+bool isFontCache(const QObject* receiver) {
+    return receiver->metaObject() == &QObject::staticMetaObject &&
+           std::strcmp(typeid(*receiver).name(), "10QFontCache") == 0;
+}
+
 }  // namespace
+
+void restThroughTimersOf(QObject& object) {
+    object.setProperty(kRestsThroughTimers, true);
+}
 
 void FrameLoop::DeviceClock::setAlarm(qint64 delay, std::function<void()> ring) {
     ring_ = std::move(ring);
@@ -167,8 +182,10 @@ bool FrameLoop::comesFromOutside(const QObject* receiver, const QEvent* event) c
     }
     switch (event->type()) {
         case QEvent::Timer:
-            // The alarm of a rest and a window's request to draw are the loop's own doing.
-            return receiver != &deviceClock_ && !receiver->isWindowType();
+            // The alarm of a rest and a window's request to draw are the loop's own doing. The toolkit's tidying of
+            // its font cache, and the timers of an object that rests through them, change nothing that the game reads.
+            return receiver != &deviceClock_ && !receiver->isWindowType() && !isFontCache(receiver) &&
+                   !receiver->property(kRestsThroughTimers).toBool();
         case QEvent::MetaCall:
         case QEvent::SockAct:
         case QEvent::SockClose:
