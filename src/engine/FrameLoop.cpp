@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMetaEnum>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -198,6 +199,12 @@ bool FrameLoop::comesFromOutside(const QObject* receiver, const QEvent* event) c
         case QEvent::WindowActivate:
         case QEvent::WindowDeactivate:
         case QEvent::ApplicationStateChange: return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            // A key held down repeats its press many times a second, and the game heeds only the first: that one woke
+            // the loop, and a text field that types the repeats draws without the world.
+            return !static_cast<const QKeyEvent*>(event)->isAutoRepeat();
         default: return event->isInputEvent();
     }
 }
