@@ -119,6 +119,17 @@ double open(Meter& meter, const QString& name) {
     return Meter::millisecondsOf(timer);
 }
 
+/// The threads that woke more than once a second, with how often.
+QString restlessThreads(const std::map<QString, double>& before, double seconds) {
+    QStringList restless;
+    for (const auto& [thread, count] : Meter::wakeUpsByThread()) {
+        if (thread == Meter::kWatcher) continue;
+        const double perSecond = (count - (before.contains(thread) ? before.at(thread) : 0)) / seconds;
+        if (perSecond > 1) restless << QString("%1 %2/s").arg(thread).arg(perSecond, 0, 'f', 1);
+    }
+    return restless.join(", ");
+}
+
 /// What a screen costs while it is left alone.
 struct Stillness {
     double processorShare;
@@ -128,6 +139,8 @@ struct Stillness {
     /// What ended the rests in the window, and what needed frames in its frames, each with how often.
     std::map<QString, int> restEnders;
     std::map<QString, int> frameNeeders;
+    /// The threads that woke more than once a second in the window.
+    QString restlessThreads;
 
     /// More than the frame a second of a rest, and one to spare for where the window falls.
     bool isRestless(double seconds) const { return stepsPerSecond * seconds > seconds + 1; }
@@ -155,6 +168,7 @@ Stillness watch(Meter& meter, double seconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         const double processor = Meter::processorSeconds();
         const double wakeUps = Meter::wakeUps();
+        const std::map<QString, double> threads = Meter::wakeUpsByThread();
         const qint64 drawn = meter.drawn;
         const qint64 stepped = steps;
         watching = true;
@@ -163,6 +177,7 @@ Stillness watch(Meter& meter, double seconds) {
                  .wakeUpsPerSecond = (Meter::wakeUps() - wakeUps) / seconds,
                  .framesDrawnPerSecond = static_cast<double>(meter.drawn - drawn) / seconds,
                  .stepsPerSecond = static_cast<double>(steps - stepped) / seconds};
+        still.restlessThreads = restlessThreads(threads, seconds);
         watching = false;
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
@@ -220,30 +235,17 @@ QStringList awakeners() {
     return found;
 }
 
-/// The threads that woke more than once a second, with how often.
-QString restlessThreads(const std::map<QString, double>& before, double seconds) {
-    QStringList restless;
-    for (const auto& [thread, count] : Meter::wakeUpsByThread()) {
-        if (thread == Meter::kWatcher) continue;
-        const double perSecond = (count - (before.contains(thread) ? before.at(thread) : 0)) / seconds;
-        if (perSecond > 1) restless << QString("%1 %2/s").arg(thread).arg(perSecond, 0, 'f', 1);
-    }
-    return restless.join(", ");
-}
-
 void measureMenu(Meter& meter) {
     playerSave().onboarding.politica = playerSave().onboarding.jaFezOnboarding = true;
     open(meter, "MainMenu");
     Meter::run(3);
     report("Resident at the menu", Meter::residentMiB(), 60, "MiB");
-    const std::map<QString, double> threads = Meter::wakeUpsByThread();
     const Stillness still = watch(meter, kStillSeconds);
     report("Processor at the menu, left alone", still.processorShare, 0.05, "%");
     report("Wake-ups a second at the menu", still.wakeUpsPerSecond, 1, "");
     report("Frames drawn a second at the menu", still.framesDrawnPerSecond, 0, "");
     report("Frames of the world a second at the menu", still.stepsPerSecond, 1, "");
-    if (still.wakeUpsPerSecond > 1)
-        std::printf("Threads that woke: %s\n", qPrintable(restlessThreads(threads, kStillSeconds)));
+    if (still.wakeUpsPerSecond > 1) std::printf("Threads that woke: %s\n", qPrintable(still.restlessThreads));
     if (still.isRestless(kStillSeconds)) printWakers(still, 2);
     if (const QStringList awake = awakeners(); !awake.isEmpty())
         std::printf("The menu is kept awake by %s\n", qPrintable(awake.join(", ")));
@@ -269,13 +271,11 @@ void measureStillScreens(Meter& meter, const QStringList& names) {
             std::printf("%s left for %s while it settled\n", qPrintable(name), qPrintable(scenes().activeName()));
             continue;
         }
-        const std::map<QString, double> threads = Meter::wakeUpsByThread();
         const Stillness still = watch(meter, kStillSeconds);
         std::printf("%-20s %5.2f %% of a processor, %4.1f wake-ups/s, %4.1f frames drawn/s, %4.1f world frames/s\n",
                     qPrintable(name), still.processorShare, still.wakeUpsPerSecond, still.framesDrawnPerSecond,
                     still.stepsPerSecond);
-        if (still.wakeUpsPerSecond > 1)
-            std::printf("%22s%s\n", "", qPrintable(restlessThreads(threads, kStillSeconds)));
+        if (still.wakeUpsPerSecond > 1) std::printf("%22s%s\n", "", qPrintable(still.restlessThreads));
         if (still.isRestless(kStillSeconds)) printWakers(still, 22);
         if (const QStringList awake = awakeners(); !awake.isEmpty())
             std::printf("%22skept awake by %s\n", "", qPrintable(awake.join(", ")));
