@@ -64,8 +64,8 @@ QQuickItem* Component::item() const {
 }
 
 bool Component::needsFrames() const {
-    const unsigned steps = service<Time>().scale() > 0 ? ownSteps_ : ownSteps_ & ~kOwnFixedStep;
-    return steps != 0;
+    if (ownSteps_ == 0) return false;
+    return (ownSteps_ & ~kOwnFixedStep) != 0 || service<Time>().scale() > 0;
 }
 
 bool Component::owns(const RunningRoutine* routine) const {
