@@ -63,6 +63,11 @@ QQuickItem* Component::item() const {
     return static_cast<QQuickItem*>(item_.data());
 }
 
+bool Component::needsFrames() const {
+    if (ownSteps_ == 0) return false;
+    return (ownSteps_ & ~kOwnFixedStep) != 0 || service<Time>().scale() > 0;
+}
+
 bool Component::owns(const RunningRoutine* routine) const {
     const auto refers = [routine](const RoutineHandle& handle) { return handle.refersTo(routine); };
     return std::ranges::any_of(routines_, refers) || std::ranges::any_of(invokes_, refers);

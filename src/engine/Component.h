@@ -104,8 +104,9 @@ protected:
     /// Whether the frame loop must keep running for this component while it runs. By default, while it takes a step of
     /// its own. A component whose steps only look for what events change answers false: after every event from outside
     /// the loop runs for a while, and while it rests it keeps one frame a second. One that adds up the `delta` of its
-    /// steps answers true while it counts, as a rest hands its time over in one step, or none.
-    virtual bool needsFrames() const { return ownSteps_ != 0; }
+    /// steps answers true while it counts, as a rest hands its time over in one step, or none. No fixed step is taken
+    /// while game time stands, so one that comes on then waits for time to run to learn whether it has a fixed step.
+    virtual bool needsFrames() const;
     virtual void onDisable() {}
     /// Only for a component that awoke.
     virtual void onDestroy() {}

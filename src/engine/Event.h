@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -34,6 +35,11 @@ public:
         auto kept = std::make_shared<Listener>(std::move(listener));
         listeners_.push_back(kept);
         return Subscription(std::move(kept));
+    }
+
+    /// Whether anyone listens: for an event whose arguments cost something to make.
+    bool isHeard() const {
+        return std::ranges::any_of(listeners_, [](const auto& entry) { return !entry.expired(); });
     }
 
     void operator()(Args... arguments) const {

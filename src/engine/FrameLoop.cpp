@@ -1,9 +1,18 @@
 #include "engine/FrameLoop.h"
 
+#include <cxxabi.h>
+
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMetaEnum>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QTimerEvent>
 #include <QtMath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <typeinfo>
 
 #include "engine/Clock.h"
 #include "engine/World.h"
@@ -19,7 +28,28 @@ constexpr double kShortestRestSeconds = 0.05;
 /// Once awake, the loop runs this long before it rests again, long enough for every kind of step to have been taken.
 constexpr int kShortestRunMilliseconds = 100;
 
+QString demangled(const char* name) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(name, nullptr, nullptr, &status),
+                                                               &std::free);
+    return status == 0 ? QString(readable.get()) : QString(name);
+}
+
+/// Set on an object whose timers end no rest.
+constexpr const char* kRestsThroughTimers = "restsThroughTimers";
+
+/// The toolkit's cache of fonts, which has no meta-object of its own. Once it has grown it looks for fonts to let go
+/// every ten seconds, or every five minutes when it finds few.
+bool isFontCache(const QObject* receiver) {
+    return receiver->metaObject() == &QObject::staticMetaObject &&
+           std::strcmp(typeid(*receiver).name(), "10QFontCache") == 0;
+}
+
 }  // namespace
+
+void restThroughTimersOf(QObject& object) {
+    object.setProperty(kRestsThroughTimers, true);
+}
 
 void FrameLoop::DeviceClock::setAlarm(qint64 delay, std::function<void()> ring) {
     ring_ = std::move(ring);
@@ -41,7 +71,10 @@ FrameLoop::~FrameLoop() {
 void FrameLoop::begin() {
     world().setLoop(this);
     // Game time then runs at another pace, so that a routine's wait ends at another moment.
-    scaleChange_ = service<Time>().scaleChanged.subscribe([this] { wake(); });
+    scaleChange_ = service<Time>().scaleChanged.subscribe([this] {
+        if (resting_ && world().restEnded.isHeard()) world().restEnded("a change of the time scale");
+        wake();
+    });
     QCoreApplication::instance()->installEventFilter(this);
     start();
 }
@@ -89,8 +122,27 @@ void FrameLoop::updateState(State newState, State) {
 }
 
 bool FrameLoop::eventFilter(QObject* receiver, QEvent* event) {
-    if (resting_ && comesFromOutside(receiver, event)) wake();
+    if (!resting_ || !comesFromOutside(receiver, event)) return false;
+    if (world().restEnded.isHeard()) world().restEnded(describe(receiver, event));
+    wake();
     return false;
+}
+
+QString FrameLoop::describe(const QObject* receiver, const QEvent* event) {
+    const auto named = [](const QObject* object) {
+        // A class without a meta-object of its own is named by its type.
+        QString name = object->metaObject() == &QObject::staticMetaObject ? demangled(typeid(*object).name())
+                                                                          : QString(object->metaObject()->className());
+        name.remove("solvira::");
+        if (!object->objectName().isEmpty()) name += " " + object->objectName();
+        return name;
+    };
+    const char* kind = QMetaEnum::fromType<QEvent::Type>().valueToKey(event->type());
+    QString said = QString("%1 for %2").arg(kind ? kind : "an event", named(receiver));
+    if (const auto* timer = qobject_cast<const QTimer*>(receiver))
+        said += QString(" of %1 ms%2").arg(timer->interval()).arg(timer->isSingleShot() ? ", once" : "");
+    if (const QObject* parent = receiver->parent()) said += " in " + named(parent);
+    return said;
 }
 
 bool FrameLoop::mayRest() {
@@ -115,7 +167,12 @@ void FrameLoop::restingFrame() {
         const QScopedValueRollback stepping(stepping_, true);
         wentOn = world().stepAfterRest(now - std::exchange(restedAt_, now));
     }
-    if (resting_ && (wentOn || !mayRest())) wake();
+    if (!resting_ || (!wentOn && mayRest())) return;
+    if (world().restEnded.isHeard()) {
+        const QStringList why = wentOn ? world().wentOnLately() : world().needingFrames();
+        world().restEnded(why.isEmpty() ? QString("a frame of the rest") : why.join(", "));
+    }
+    wake();
 }
 
 bool FrameLoop::comesFromOutside(const QObject* receiver, const QEvent* event) const {
@@ -126,8 +183,10 @@ bool FrameLoop::comesFromOutside(const QObject* receiver, const QEvent* event) c
     }
     switch (event->type()) {
         case QEvent::Timer:
-            // The alarm of a rest and a window's request to draw are the loop's own doing.
-            return receiver != &deviceClock_ && !receiver->isWindowType();
+            // The alarm of a rest and a window's request to draw are the loop's own doing. The toolkit's tidying of
+            // its font cache, and the timers of an object that rests through them, change nothing that the game reads.
+            return receiver != &deviceClock_ && !receiver->isWindowType() && !isFontCache(receiver) &&
+                   !receiver->property(kRestsThroughTimers).toBool();
         case QEvent::MetaCall:
         case QEvent::SockAct:
         case QEvent::SockClose:
@@ -140,6 +199,12 @@ bool FrameLoop::comesFromOutside(const QObject* receiver, const QEvent* event) c
         case QEvent::WindowActivate:
         case QEvent::WindowDeactivate:
         case QEvent::ApplicationStateChange: return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            // A key held down repeats its press many times a second, and the game heeds only the first: that one woke
+            // the loop, and a text field that types the repeats draws without the world.
+            return !static_cast<const QKeyEvent*>(event)->isAutoRepeat();
         default: return event->isInputEvent();
     }
 }

@@ -21,6 +21,10 @@ public:
     virtual void cancelAlarm() = 0;
 };
 
+/// Lets the object's timers ring without ending a rest of the frame loop: for one whose timers change nothing that a
+/// component reads, such as a write of a file.
+void restThroughTimersOf(QObject& object);
+
 /// Steps the world on Qt's animation clock, so that components and QML animations keep one time, real or virtual.
 ///
 /// While the world needs no frames the loop rests: it stops, so that Qt's clock stops too unless an animation runs, and
@@ -76,6 +80,8 @@ private:
     /// A frame in the middle of a rest.
     void restingFrame();
     bool comesFromOutside(const QObject* receiver, const QEvent* event) const;
+    /// The event and its receiver, in words.
+    static QString describe(const QObject* receiver, const QEvent* event);
 
     DeviceClock deviceClock_;
     RestClock* clock_;

@@ -71,7 +71,7 @@ void World::stepComponents(bool afterRest) {
         fixedStepEnded();
     }
     forEachStarted([this](Component& component) { component.onUpdate(time_.delta()); });
-    resumeRoutines(waitingRoutines);
+    resumeRoutines(waitingRoutines, afterRest);
     startNewcomers();
     forEachStarted([](Component& component) { component.onLateUpdate(); });
     frameEnded();
@@ -89,16 +89,18 @@ bool World::needsFrames() const {
     });
 }
 
+QString World::ownerOf(const RunningRoutine* routine) const {
+    const auto owner = std::ranges::find_if(
+        components_, [&](const QPointer<Component>& component) { return component && component->owns(routine); });
+    return owner == components_.end() ? QString("a routine") : "a routine of " + nameOf(*owner);
+}
+
+QString World::nameOf(const QObject* object) {
+    return QString(object->metaObject()->className()).remove("solvira::");
+}
+
 QStringList World::needingFrames() const {
     QStringList found;
-    const auto nameOf = [](const QObject* object) {
-        return QString(object->metaObject()->className()).remove("solvira::");
-    };
-    const auto ownerOf = [&](const RunningRoutine* routine) {
-        const auto owner = std::ranges::find_if(
-            components_, [&](const QPointer<Component>& component) { return component && component->owns(routine); });
-        return owner == components_.end() ? QString("a routine") : "a routine of " + nameOf(*owner);
-    };
     for (const auto& routine : routines_) {
         if (routine->isOver()) continue;
         const WaitEnd& end = routine->end();
@@ -140,7 +142,9 @@ Subscription World::holdFrames() {
 }
 
 void World::askForFrames() {
-    if (loop_) loop_->wake();
+    if (!loop_ || !loop_->isResting()) return;
+    if (restEnded.isHeard()) restEnded("a call that asks for frames");
+    loop_->wake();
 }
 
 void World::setFocus(bool hasFocus) {
@@ -202,9 +206,16 @@ void World::startNewcomers() {
     }
 }
 
-void World::resumeRoutines(size_t count) {
+void World::resumeRoutines(size_t count, bool afterRest) {
     // By index, because a routine may start others; those wait for the next frame.
-    for (size_t i = 0; i < count; ++i) resumed_ += routines_[i]->poll() && !routines_[i]->isQuiet() ? 1 : 0;
+    const bool named = afterRest && restEnded.isHeard();
+    wentOnLately_.clear();
+    for (size_t i = 0; i < count; ++i) {
+        const QString owner = named ? ownerOf(routines_[i].get()) : QString();
+        if (!routines_[i]->poll() || routines_[i]->isQuiet()) continue;
+        ++resumed_;
+        if (named) wentOnLately_ << owner;
+    }
     std::erase_if(routines_, [](const auto& routine) { return routine->isOver(); });
 }
 

@@ -76,6 +76,9 @@ public:
     bool needsFrames() const;
     /// What needs frames now, by type: for finding what keeps a still screen awake.
     QStringList needingFrames() const;
+    /// The routines that went on in the last frame after a rest and were not quiet, by their owners, while `restEnded`
+    /// is heard.
+    QStringList wentOnLately() const { return wentOnLately_; }
     /// Real seconds until the first routine that waits for time alone goes on; infinity when there is none.
     double secondsToNextWaitEnd() const;
     /// Keeps the frame loop running while it lives: for services that step every frame.
@@ -87,6 +90,9 @@ public:
     /// Runs the quit step, then ends the scene's components and after them the persistent ones.
     void quit();
 
+    /// Raised when a rest of the frame loop ends, with what ended it: an event from outside, a routine that went on, or
+    /// what needs frames. For a bench that names what keeps a screen awake; the words are only made while it listens.
+    Event<QString> restEnded;
     /// Raised before anything else in a frame, for services that are not components.
     Event<> frameStarted;
     /// Raised after the components' fixed step.
@@ -106,7 +112,7 @@ private:
     /// Ends the components of the items under `root`, or of all items when it is null.
     void endComponentsIn(const QObject* root);
     void startNewcomers();
-    void resumeRoutines(size_t count);
+    void resumeRoutines(size_t count, bool afterRest);
     void stepComponents(bool afterRest);
 
     const std::vector<QPointer<Component>>& ordered();
@@ -116,6 +122,8 @@ private:
     template <class Step>
     void forEachStarted(Step step);
     static bool isNamed(const Component& component, const QString& name);
+    QString ownerOf(const RunningRoutine* routine) const;
+    static QString nameOf(const QObject* object);
 
     Time& time_;
     std::vector<QPointer<Component>> components_;
@@ -127,6 +135,7 @@ private:
     bool sorted_ = true;
     bool holdingActivation_ = false;
     int resumed_ = 0;
+    QStringList wentOnLately_;
     bool hasFocus_ = true;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/FrameLoop.h"
 #include "engine/Log.h"
 #include "platform/JsonFile.h"
 
@@ -31,6 +32,8 @@ Preferences::Preferences(QString path) : path_(std::move(path)) {
     autosave_.setSingleShot(true);
     autosave_.setInterval(kAutosaveDelay);
     autosave_.callOnTimeout([this] { save(); });
+    // It only writes the file.
+    restThroughTimersOf(autosave_);
 }
 
 Preferences::~Preferences() {

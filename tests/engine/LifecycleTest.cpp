@@ -1,7 +1,10 @@
+#include <QFontMetricsF>
 #include <QQuickItem>
+#include <thread>
 
 #include "engine/Clock.h"
 #include "engine/stage/Scenes.h"
+#include "platform/Preferences.h"
 #include "support/AppTest.h"
 
 namespace solvira {
@@ -157,6 +160,28 @@ TEST_F(Lifecycle, WhileNothingMovesTheWorldRestsAndTimeAndTimedCallsKeepTheirPac
     driver().tap(QPointF(540, 960));
     driver().wait(0.1);
     EXPECT_GE(time.frame() - beforeTap, 5) << "a tap wakes the loop";
+}
+
+TEST_F(Lifecycle, TimersThatChangeNothingShownEndNoRest) {
+    scenes().load("Empty");
+    driver().wait(3);
+    // Once it has grown this far the toolkit's font cache looks every ten seconds of real time for fonts to let go.
+    for (int size = 8; size < 400; ++size) {
+        QFont font("Andika");
+        font.setPixelSize(size);
+        static_cast<void>(QFontMetricsF(font).horizontalAdvance("Solvira"));
+    }
+    driver().wait(1);
+    const Time& time = service<Time>();
+    const qint64 before = time.frame();
+    // The preferences are written a quarter of a second of real time after a change.
+    service<Preferences>().setInt("lifecycle_check", 1);
+    constexpr int kTenths = 110;
+    for (int tenth = 0; tenth < kTenths; ++tenth) {
+        driver().wait(0.1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_LE(time.frame() - before, kTenths / 10 + 1);
 }
 
 TEST_F(Lifecycle, ARestartForgetsStaticState) {

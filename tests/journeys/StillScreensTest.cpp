@@ -67,6 +67,18 @@ TEST_P(LevelInPlay, TakesAFrameOrTwoASecondWhileNothingMoves) {
 INSTANTIATE_TEST_SUITE_P(, LevelInPlay, testing::Values("Contador", "Imas", "Rostos", "Origami", "Corrida"),
                          [](const auto& info) { return std::string(info.param); });
 
+TEST_F(StillScreen, AGamesPauseRests) {
+    launch("Rostos").wait(3);
+    driver().key(Qt::Key_Escape);
+    driver().wait(2);
+    ASSERT_EQ(service<Time>().scale(), 0);
+    const qint64 before = service<Time>().frame();
+    driver().wait(kWatched);
+    // What comes on while game time stands takes no fixed step, and needs no frames for one.
+    EXPECT_LE(service<Time>().frame() - before, kMostFrames)
+        << "kept awake by " << world().needingFrames().join(", ").toStdString();
+}
+
 TEST_F(StillScreen, GameTimeKeepsThePaceOfEachStretchOfARestWhenThePauseComesAndGoes) {
     launch("Home").wait(3);
     Time& time = service<Time>();

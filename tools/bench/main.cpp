@@ -13,6 +13,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -118,19 +119,48 @@ double open(Meter& meter, const QString& name) {
     return Meter::millisecondsOf(timer);
 }
 
+/// The threads that woke more than once a second, with how often.
+QString restlessThreads(const std::map<QString, double>& before, double seconds) {
+    QStringList restless;
+    for (const auto& [thread, count] : Meter::wakeUpsByThread()) {
+        if (thread == Meter::kWatcher) continue;
+        const double perSecond = (count - (before.contains(thread) ? before.at(thread) : 0)) / seconds;
+        if (perSecond > 1) restless << QString("%1 %2/s").arg(thread).arg(perSecond, 0, 'f', 1);
+    }
+    return restless.join(", ");
+}
+
 /// What a screen costs while it is left alone.
 struct Stillness {
     double processorShare;
     double wakeUpsPerSecond;
     double framesDrawnPerSecond;
     double stepsPerSecond;
+    /// What ended the rests in the window, and what needed frames in its frames, each with how often.
+    std::map<QString, int> restEnders;
+    std::map<QString, int> frameNeeders;
+    /// The threads that woke more than once a second in the window.
+    QString restlessThreads;
+
+    /// More than the frame a second of a rest, and one to spare for where the window falls.
+    bool isRestless(double seconds) const { return stepsPerSecond * seconds > seconds + 1; }
 };
 
 /// Watched from a thread of its own: a timer of the game's thread would end the frame loop's rest, and it would then
 /// run for a while. It starts once the frame loop has had time to rest again after whatever came before.
 Stillness watch(Meter& meter, double seconds) {
     std::atomic<qint64> steps = 0;
-    const Subscription counting = world().frameStarted.subscribe([&] { ++steps; });
+    std::atomic<bool> watching = false;
+    std::map<QString, int> restEnders;
+    std::map<QString, int> frameNeeders;
+    const Subscription counting = world().frameStarted.subscribe([&] {
+        ++steps;
+        if (!watching) return;
+        for (const QString& needer : world().needingFrames()) ++frameNeeders[needer];
+    });
+    const Subscription ending = world().restEnded.subscribe([&](const QString& why) {
+        if (watching) ++restEnders[why];
+    });
     Stillness still{};
     QEventLoop loop;
     std::thread watcher([&] {
@@ -138,18 +168,46 @@ Stillness watch(Meter& meter, double seconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         const double processor = Meter::processorSeconds();
         const double wakeUps = Meter::wakeUps();
+        const std::map<QString, double> threads = Meter::wakeUpsByThread();
         const qint64 drawn = meter.drawn;
         const qint64 stepped = steps;
+        watching = true;
         std::this_thread::sleep_for(std::chrono::milliseconds(qRound(seconds * 1000)));
         still = {.processorShare = (Meter::processorSeconds() - processor) / seconds * 100,
                  .wakeUpsPerSecond = (Meter::wakeUps() - wakeUps) / seconds,
                  .framesDrawnPerSecond = static_cast<double>(meter.drawn - drawn) / seconds,
                  .stepsPerSecond = static_cast<double>(steps - stepped) / seconds};
+        still.restlessThreads = restlessThreads(threads, seconds);
+        watching = false;
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     loop.exec();
     watcher.join();
+    still.restEnders = std::move(restEnders);
+    still.frameNeeders = std::move(frameNeeders);
     return still;
+}
+
+/// What woke a screen that did not rest, and what needed its frames: the source of a run of frames in a window.
+void printWakers(const Stillness& still, int indent) {
+    const auto listed = [](const std::map<QString, int>& counts) {
+        // A routine's wait is named apart from how long it had left.
+        static const QRegularExpression kLeft(", for -?[0-9.]+ s$");
+        std::map<QString, int> merged;
+        for (const auto& [what, count] : counts) {
+            QString kind = what;
+            if (kind.contains(kLeft)) kind.replace(kLeft, ", with less than a second to wait");
+            merged[kind] += count;
+        }
+        std::vector<std::pair<int, QString>> ranked;
+        for (const auto& [what, count] : merged) ranked.emplace_back(count, what);
+        std::ranges::sort(ranked, std::greater());
+        QStringList said;
+        for (const auto& [count, what] : ranked) said << QString("%1 (%2)").arg(what).arg(count);
+        return said.isEmpty() ? QString("nothing") : said.join(", ");
+    };
+    std::printf("%*srests ended by %s\n", indent, "", qPrintable(listed(still.restEnders)));
+    std::printf("%*sframes needed by %s\n", indent, "", qPrintable(listed(still.frameNeeders)));
 }
 
 /// The running QML timers and animations, and what needs frames of the world: what keeps a screen awake.
@@ -177,30 +235,18 @@ QStringList awakeners() {
     return found;
 }
 
-/// The threads that woke more than once a second, with how often.
-QString restlessThreads(const std::map<QString, double>& before, double seconds) {
-    QStringList restless;
-    for (const auto& [thread, count] : Meter::wakeUpsByThread()) {
-        if (thread == Meter::kWatcher) continue;
-        const double perSecond = (count - (before.contains(thread) ? before.at(thread) : 0)) / seconds;
-        if (perSecond > 1) restless << QString("%1 %2/s").arg(thread).arg(perSecond, 0, 'f', 1);
-    }
-    return restless.join(", ");
-}
-
 void measureMenu(Meter& meter) {
     playerSave().onboarding.politica = playerSave().onboarding.jaFezOnboarding = true;
     open(meter, "MainMenu");
     Meter::run(3);
     report("Resident at the menu", Meter::residentMiB(), 60, "MiB");
-    const std::map<QString, double> threads = Meter::wakeUpsByThread();
     const Stillness still = watch(meter, kStillSeconds);
     report("Processor at the menu, left alone", still.processorShare, 0.05, "%");
     report("Wake-ups a second at the menu", still.wakeUpsPerSecond, 1, "");
     report("Frames drawn a second at the menu", still.framesDrawnPerSecond, 0, "");
     report("Frames of the world a second at the menu", still.stepsPerSecond, 1, "");
-    if (still.wakeUpsPerSecond > 1)
-        std::printf("Threads that woke: %s\n", qPrintable(restlessThreads(threads, kStillSeconds)));
+    if (still.wakeUpsPerSecond > 1) std::printf("Threads that woke: %s\n", qPrintable(still.restlessThreads));
+    if (still.isRestless(kStillSeconds)) printWakers(still, 2);
     if (const QStringList awake = awakeners(); !awake.isEmpty())
         std::printf("The menu is kept awake by %s\n", qPrintable(awake.join(", ")));
 }
@@ -225,13 +271,12 @@ void measureStillScreens(Meter& meter, const QStringList& names) {
             std::printf("%s left for %s while it settled\n", qPrintable(name), qPrintable(scenes().activeName()));
             continue;
         }
-        const std::map<QString, double> threads = Meter::wakeUpsByThread();
         const Stillness still = watch(meter, kStillSeconds);
         std::printf("%-20s %5.2f %% of a processor, %4.1f wake-ups/s, %4.1f frames drawn/s, %4.1f world frames/s\n",
                     qPrintable(name), still.processorShare, still.wakeUpsPerSecond, still.framesDrawnPerSecond,
                     still.stepsPerSecond);
-        if (still.wakeUpsPerSecond > 1)
-            std::printf("%22s%s\n", "", qPrintable(restlessThreads(threads, kStillSeconds)));
+        if (still.wakeUpsPerSecond > 1) std::printf("%22s%s\n", "", qPrintable(still.restlessThreads));
+        if (still.isRestless(kStillSeconds)) printWakers(still, 22);
         if (const QStringList awake = awakeners(); !awake.isEmpty())
             std::printf("%22skept awake by %s\n", "", qPrintable(awake.join(", ")));
     }
@@ -249,6 +294,7 @@ void measureStillScenes(Meter& meter, const QStringList& names) {
         std::printf("%-28s draws %3.0f frames a second, steps the world %3.0f times, %5.1f %% of a processor\n",
                     qPrintable(name), still.framesDrawnPerSecond, still.stepsPerSecond, still.processorShare);
         std::printf("%30skept awake by %s\n", "", qPrintable(awakeners().join(", ")));
+        printWakers(still, 30);
     }
     std::fflush(stdout);
 }

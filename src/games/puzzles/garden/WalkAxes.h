@@ -4,6 +4,7 @@
 #include <QPoint>
 
 #include "engine/Component.h"
+#include "engine/Stopwatch.h"
 
 namespace solvira {
 
@@ -35,19 +36,23 @@ public:
     Direction take();
 
 protected:
-    void onUpdate(double delta) override;
-    /// While a press waits to be taken or is held: only a press or a lock changes anything else, and either is followed
-    /// by frames of its own.
-    bool needsFrames() const override { return tapped_ != None || !held_.isEmpty(); }
+    void onAwake() override;
+    /// While a press waits to be taken, and while a long press walks on and game time runs. A press that is held but
+    /// not yet long sets an alarm for a moment before it becomes long.
+    bool needsFrames() const override;
     void onFocusChanged(bool) override { releaseAll(); }
 
 private:
     bool accepts(Direction direction) const { return !locked && (*only == None || *only == direction); }
+    /// Where the held axes lead once they have been held this long; else `None`.
+    Direction walkingOn(double heldAtLeast) const;
     void releaseAll();
 
     QList<Direction> held_;
     Direction tapped_ = None;
-    double heldFor_ = 0;
+    /// Game time since the last press.
+    Stopwatch heldFor_;
+    RoutineHandle longPress_;
 };
 
 }  // namespace solvira

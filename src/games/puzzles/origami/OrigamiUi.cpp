@@ -13,10 +13,13 @@ namespace solvira {
 
 namespace {
 
-/// The text rounds to whole seconds and the bar to the second above, so what shows changes at every half second.
-constexpr double kShownStep = 0.5;
 /// An alarm a little after the change, so that the reading has passed it.
 constexpr double kPastTheChange = 1e-6;
+
+/// The whole seconds that the text and the bar show: the nearest, as the text of every game's clock rounds them.
+long shownSeconds(double secondsLeft) {
+    return std::lrint(std::max(secondsLeft, 0.0));
+}
 
 }  // namespace
 
@@ -38,7 +41,9 @@ void OrigamiUi::catchUp() {
     if (!running_ || tempo_ <= 0) alarm_.stop();
     if (!running_) return;
     if (tempo_ <= 0) return timeRanOut();
-    const double next = std::max(0.0, (std::ceil(tempo_ / kShownStep) - 1) * kShownStep);
+    // What shows changes once a second, half a second before each whole one, and last when the time runs out.
+    const long shown = shownSeconds(tempo_);
+    const double next = shown > 0 ? static_cast<double>(shown) - 0.5 : 0;
     const double ringsAt = caughtUpAt_ + tempo_ - next + kPastTheChange;
     // A running loop catches up at every step; most of them leave the alarm where it was.
     if (alarm_.isRunning() && std::abs(ringsAt - alarmAt_) < kPastTheChange) return;
@@ -73,7 +78,8 @@ void OrigamiUi::onFixedUpdate() {
 void OrigamiUi::setTempo(double secondsLeft) {
     tempo_ = std::max(0.0, secondsLeft);
     tempoTxt = formatTime(tempo_);
-    barraTempo = std::min(1.0, std::ceil(tempo_) / tempoLimite_);
+    // The same seconds as the text, so that the two change together and the loop wakes once a second for both.
+    barraTempo = std::min(1.0, static_cast<double>(shownSeconds(tempo_)) / tempoLimite_);
 }
 
 void OrigamiUi::AddTempo() {

@@ -1,8 +1,11 @@
 #include <iostream>
 
+#include <QtTest/qtest_gui.h>
+
 #include "core/save/GeneralGameManager.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/stage/Stage.h"
 #include "games/puzzles/garden/RecordesSokoPassos.h"
 #include "games/puzzles/garden/Sokogarden_Manager.h"
 #include "games/puzzles/garden/TutorialHandlerSokogarden.h"
@@ -20,6 +23,39 @@ namespace {
 
 // Level 2, which most tests play, has 7 steps at best and allows 21. Its gardener can step right and back at the start.
 constexpr int kLimitOfLevel2 = 21;
+
+/// A key held down as a keyboard holds it: its press repeats from 0.66 s on, 25 times a second, each repeat after a
+/// release of its own, until the key is let go.
+class HeldKey {
+public:
+    HeldKey(Driver& driver, Qt::Key key) : driver_(driver), key_(key) { QTest::keyPress(&window(), key_); }
+    ~HeldKey() { QTest::keyRelease(&window(), key_); }
+    Q_DISABLE_COPY_MOVE(HeldKey)
+
+    /// Holds it until `seconds` after the press.
+    void holdUntil(double seconds) {
+        constexpr double kFirstRepeat = 0.66;
+        constexpr double kRepeat = 0.04;
+        for (double next = kFirstRepeat + kRepeat * repeats_; next < seconds; next += kRepeat, ++repeats_) {
+            driver_.wait(next - held_);
+            held_ = next;
+            for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+                QKeyEvent repeat(type, key_, Qt::NoModifier, QString(), true);
+                QCoreApplication::sendEvent(&window(), &repeat);
+            }
+        }
+        driver_.wait(seconds - held_);
+        held_ = seconds;
+    }
+
+private:
+    static QQuickWindow& window() { return service<Stage>().window(); }
+
+    Driver& driver_;
+    Qt::Key key_;
+    double held_ = 0;
+    int repeats_ = 0;
+};
 
 class GardenTest : public GameTest {
 protected:
@@ -165,6 +201,41 @@ TEST_F(GardenTest, ThePadAndTheKeysTakeOneStepForEachPressAndWalkOnWhenHeld) {
     driver().key(Qt::Key_Left);
     driver().wait(1);
     EXPECT_EQ(garden()._numeroDeMovimentos, 3) << "paused";
+}
+
+TEST_F(GardenTest, AHeldKeyTakesFramesOnlyWhileTheGardenerWalks) {
+    playLevel(4);
+    driver().wait(olderPace::kSecondsToNotice + 2);
+    const Time& time = service<Time>();
+    const GridMove& player = *garden().player;
+    const QPoint start = player.placement().gardener;
+    const auto awake = [] { return world().needingFrames().join(", ").toStdString(); };
+
+    // A held key takes its step at once, rests until the press is long, and then walks on.
+    {
+        HeldKey held(driver(), Qt::Key_Right);
+        held.holdUntil(0.5);
+        EXPECT_EQ(player.placement().gardener, start + QPoint(1, 0));
+        const qint64 before = time.frame();
+        held.holdUntil(0.65);
+        EXPECT_LE(time.frame() - before, 1) << "kept awake by " << awake();
+        held.holdUntil(0.9);
+        EXPECT_EQ(player.placement().gardener, start + QPoint(2, 0));
+        EXPECT_TRUE(player.isMoving());
+    }
+
+    // In the pause the keyboard's repeats move nothing, and the level takes a frame a second.
+    driver().wait(2);
+    driver().key(Qt::Key_Escape);
+    driver().wait(2);
+    const qint64 before = time.frame();
+    {
+        HeldKey held(driver(), Qt::Key_Left);
+        held.holdUntil(5);
+        // The press itself wakes the level for a moment.
+        EXPECT_LE(time.frame() - before, 5 + 1 + 6) << "kept awake by " << awake();
+    }
+    EXPECT_EQ(player.placement().gardener, start + QPoint(2, 0));
 }
 
 TEST_F(GardenTest, UndoGoesBackToBeforeTheLastPushThatSucceeded) {

@@ -118,16 +118,15 @@ TEST_F(OrigamiTest, ABoardLeftAloneRestsAndItsTimeRunsOutWhenItDid) {
     const double limit = manager().currentLevel().tempoLimite;
     ASSERT_GT(timeLeft(), 15);
 
-    // The text and the bar change at every half second, and take a frame each.
+    // The text and the bar show the same nearest second, change together once a second, and take a frame each.
     const qint64 before = time.frame();
     for (int look = 0; look < 27; ++look) {
         driver().wait(0.37);
         EXPECT_EQ(*hud.tempoTxt, formatTime(timeLeft())) << "at " << due - time.now() << " s before the end";
-        EXPECT_DOUBLE_EQ(hud.barraTempo, std::min(1.0, std::ceil(timeLeft()) / limit));
+        EXPECT_DOUBLE_EQ(hud.barraTempo, std::min(1.0, static_cast<double>(std::lrint(timeLeft())) / limit));
     }
-    // A running loop would take 500. On a busy machine a frame or two more than the clock's own were seen.
-    EXPECT_LE(time.frame() - before, 2 * 10 + 5)
-        << "kept awake by " << world().needingFrames().join(", ").toStdString();
+    // A running loop would take 500.
+    EXPECT_LE(time.frame() - before, 10 + 2) << "kept awake by " << world().needingFrames().join(", ").toStdString();
 
     // Counted in steps of 0.02 s, it ran out within a step of the same moment.
     driver().wait(due - time.now() + 1);
