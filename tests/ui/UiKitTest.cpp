@@ -343,6 +343,33 @@ TEST_P(SurfaceLook, ASurfaceCastsItsShadowWhereItDidAtAnyScale) {
     }
 }
 
+TEST_P(SurfaceLook, AShadowOrFaceThatComesLaterIsDrawnWhereTheSurfaceIs) {
+    options.windowSize = GetParam();
+    showTestScene("ui/Shadows.qml");
+    driver().wait(0.1);
+    const QImage first = driver().screenshot();
+
+    std::vector<QQuickItem*> surfaces;
+    for (int index = 0; QQuickItem* surface = driver().find(QString("surface_%1").arg(index)); ++index) {
+        surfaces.push_back(surface);
+    }
+    ASSERT_FALSE(surfaces.empty());
+    std::vector<std::pair<double, QColor>> looks;
+    for (QQuickItem* surface : surfaces) {
+        looks.emplace_back(surface->property("elevation").toDouble(), surface->property("color").value<QColor>());
+        surface->setProperty("elevation", 0);
+        surface->setProperty("color", QColor(Qt::transparent));
+    }
+    driver().wait(0.1);
+    driver().screenshot();
+    for (size_t index = 0; index < surfaces.size(); ++index) {
+        surfaces[index]->setProperty("elevation", looks[index].first);
+        surfaces[index]->setProperty("color", looks[index].second);
+    }
+    driver().wait(0.1);
+    EXPECT_EQ(driver().screenshot(), first);
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, SurfaceLook, testing::Values(QSize(540, 960), QSize(972, 1728), QSize(1080, 1920)),
                          [](const testing::TestParamInfo<QSize>& info) {
                              return QString::number(info.param.width()).toStdString();

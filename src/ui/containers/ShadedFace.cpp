@@ -213,17 +213,35 @@ QSGNode* ShadedFace::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
         delete node;
         return nullptr;
     }
-    if (!node) node = new FaceNode;
     // Screen pixels for each of the face's units.
     const double scale = std::max(service<Stage>().canvas().scale(), 0.01) * window()->effectiveDevicePixelRatio();
     const double corner = std::clamp(radius_, 0.0, std::min(w, h) / 2);
-
     const double elevation = shadowColor_.alpha() > 0 ? std::max(elevation_, 0.0) : 0;
-    if (elevation > 0) {
-        double leastDrop = 1;
-        for (const Layer& layer : layers) leastDrop = std::min(leastDrop, layer.drop);
-        const Span x(-elevation / 2, w + elevation, corner + elevation / 2, corner + elevation / 2, scale);
-        const Span y(0, h + elevation, corner + elevation / 2, corner + elevation * (1 - leastDrop / 2), scale);
+    double leastDrop = 1;
+    for (const Layer& layer : layers) leastDrop = std::min(leastDrop, layer.drop);
+    const Span shadowX(-elevation / 2, w + elevation, corner + elevation / 2, corner + elevation / 2, scale);
+    const Span shadowY(0, h + elevation, corner + elevation / 2, corner + elevation * (1 - leastDrop / 2), scale);
+    const int shadowPieces = elevation > 0 ? int(shadowX.pieces(scale).size() * shadowY.pieces(scale).size()) : 0;
+
+    const double line = std::min(border_.shown(), std::min(w, h) / 2);
+    const QColor lineColor = border_.color();
+    const double edge = std::max(corner, line);
+    const Span faceX(0, w, edge, edge, scale);
+    const Span faceY(0, h, edge, edge, scale);
+    const int facePieces =
+        color_.alpha() > 0 || line > 0 ? int(faceX.pieces(scale).size() * faceY.pieces(scale).size()) : 0;
+
+    // The software renderer places a piece added to a node that it already draws as if it stood at the window's
+    // corner: a new set of pieces comes in a new node, whole.
+    if (node && (node->shadow.childCount() != shadowPieces || node->face.childCount() != facePieces)) {
+        delete node;
+        node = nullptr;
+    }
+    if (!node) node = new FaceNode;
+
+    if (shadowPieces > 0) {
+        const Span& x = shadowX;
+        const Span& y = shadowY;
         const QByteArray kind = "shadow/" + QByteArray::number(x.pixels) + ',' + QByteArray::number(y.pixels) + '/' +
                                 number(x.drawnLength * scale) + ',' + number(y.drawnLength * scale) + '/' +
                                 number(corner * scale) + ',' + number(elevation * scale) + '/' + number(shadowColor_);
@@ -240,16 +258,11 @@ QSGNode* ShadedFace::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
             }
         });
         node->shadow.show(window(), std::move(picture), x, y, scale);
-    } else {
-        node->shadow.clear();
     }
 
-    const double line = std::min(border_.shown(), std::min(w, h) / 2);
-    const QColor lineColor = border_.color();
-    if (color_.alpha() > 0 || line > 0) {
-        const double edge = std::max(corner, line);
-        const Span x(0, w, edge, edge, scale);
-        const Span y(0, h, edge, edge, scale);
+    if (facePieces > 0) {
+        const Span& x = faceX;
+        const Span& y = faceY;
         const QByteArray kind = "face/" + QByteArray::number(x.pixels) + ',' + QByteArray::number(y.pixels) + '/' +
                                 number(x.drawnLength * scale) + ',' + number(y.drawnLength * scale) + '/' +
                                 number(corner * scale) + ',' + number(line * scale) + '/' + number(color_) + ',' +
@@ -272,8 +285,6 @@ QSGNode* ShadedFace::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
             }
         });
         node->face.show(window(), std::move(picture), x, y, scale);
-    } else {
-        node->face.clear();
     }
     return node;
 }
