@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/driver/Driver.h"
+#include "ui/containers/ShadedFace.h"
 
 namespace solvira {
 namespace {
@@ -37,7 +38,7 @@ bool isWithin(const QQuickItem* item, const QQuickItem& ancestor) {
 
 /// How much of a surface the player sees at this opacity: zero unless it paints a solid colour.
 double coverStrength(const Painted& painted) {
-    if (!painted.item->inherits("QQuickRectangle")) return 0;
+    if (!painted.item->inherits("QQuickRectangle") && !qobject_cast<const ShadedFace*>(painted.item)) return 0;
     return painted.opacity * painted.item->property("color").value<QColor>().alphaF();
 }
 

@@ -266,42 +266,114 @@ TEST_F(UiKit, APaintedItemShowsEachNewPainting) {
     EXPECT_EQ(shown(0.75), filled);
 }
 
-TEST_F(UiKit, ASurfaceCastsItsShadowWhereItDidAtAnyScale) {
-    const std::function<QQuickItem*(QQuickItem*)> surfaceIn = [&](QQuickItem* item) -> QQuickItem* {
-        if (QString(item->metaObject()->className()).startsWith("Surface_")) return item;
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = surfaceIn(child)) return found;
-        }
-        return nullptr;
-    };
-    QQuickItem* surface = surfaceIn(driver().find("play"));
-    ASSERT_NE(surface, nullptr) << "the button stands on a surface";
-    const double elevation = surface->property("elevation").toDouble();
-    ASSERT_GT(elevation, 0);
-    const double canvasScale = service<Stage>().canvas().scale();
-    ASSERT_LT(canvasScale, 1) << "the window is smaller than the canvas";
+class SurfaceLook : public AppTest, public testing::WithParamInterface<QSize> {};
 
-    std::vector<double> drops;
-    for (QQuickItem* child : surface->childItems()) {
-        if (child->z() >= 0 || !child->isVisible()) continue;
-        const double drop = child->property("drop").toDouble();
-        drops.push_back(drop / elevation);
-        const QRectF cast = child->mapRectToItem(surface, child->boundingRect());
-        const QRectF expected(-drop / 2, 0, surface->width() + drop, surface->height() + drop);
-        for (const auto& [got, wanted] :
-             {std::pair{cast.topLeft(), expected.topLeft()}, std::pair{cast.bottomRight(), expected.bottomRight()}}) {
-            EXPECT_NEAR(got.x(), wanted.x(), 1e-6) << drop;
-            EXPECT_NEAR(got.y(), wanted.y(), 1e-6) << drop;
-        }
-        // Its rounded corners are pictures of its own units, which are the screen's pixels.
-        EXPECT_NEAR(child->width() / cast.width(), canvasScale, 1e-6) << drop;
-        EXPECT_NEAR(child->property("radius").toDouble() / child->width() * cast.width(),
-                    surface->property("radius").toDouble() + drop / 2, 1e-6)
-            << drop;
+TEST_P(SurfaceLook, ASurfaceCastsItsShadowWhereItDidAtAnyScale) {
+    options.windowSize = GetParam();
+    showTestScene("ui/Shadows.qml");
+    driver().wait(0.1);
+    ASSERT_NE(driver().find("shadows"), nullptr);
+    const QQuickItem& canvas = service<Stage>().canvas();
+    const double beside = driver().find("shadows")->property("across").toDouble();
+    const QImage shown = driver().screenshot();
+    if (const QString folder = qEnvironmentVariable("SOLVIRA_SHOTS"); !folder.isEmpty()) {
+        shown.save(QString("%1/shadows-%2.png").arg(folder).arg(GetParam().width()));
     }
-    EXPECT_THAT(drops,
-                testing::UnorderedElementsAre(1, testing::DoubleNear(0.65, 1e-9), testing::DoubleNear(0.3, 1e-9)));
+    const QVariantList kinds = driver().find("shadows")->property("kinds").toList();
+    const int apart = qRound(beside * canvas.scale());
+    const QRgb paper = shown.pixel(2, 2);
+    // How much darker than the paper an area is, in the surface's picture and in the one beside it.
+    const auto darkness = [&](const QRect& area, int shift) {
+        double sum = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb pixel = shown.pixel(x + shift, y);
+                sum += qRed(paper) - qRed(pixel) + qGreen(paper) - qGreen(pixel) + qBlue(paper) - qBlue(pixel);
+            }
+        }
+        return sum;
+    };
+
+    for (int index = 0; index < kinds.size(); ++index) {
+        const QQuickItem* surface = driver().find(QString("surface_%1").arg(index));
+        ASSERT_NE(surface, nullptr) << index;
+        // It draws itself: the shadow and the face make no items of their own.
+        EXPECT_TRUE(surface->childItems().isEmpty()) << index;
+        const double elevation = surface->property("elevation").toDouble();
+        const double radius = surface->property("radius").toDouble();
+        const double w = surface->width();
+        const double h = surface->height();
+        const auto onScreen = [&](double x, double y, double width, double height) {
+            return surface->mapRectToScene(QRectF(x, y, width, height)).toAlignedRect();
+        };
+        ASSERT_TRUE(
+            shown.rect().contains(onScreen(-elevation, -4, w + 2 * elevation, h + 2 * elevation).translated(apart, 0)));
+
+        // The shadow is as dark at its sides and below, to the smoothing of its edges: about a row of pixels along
+        // each. (The former one was a pixel wider on one side or the other, as its edges rounded.)
+        const double across = elevation + 1;
+        const std::pair<const char*, std::vector<QRect>> sides[] = {
+            {"sides", {onScreen(-across, 0, across, h + elevation), onScreen(w, 0, across, h + elevation)}},
+            {"below", {onScreen(-across, h, w + 2 * across, elevation + 4)}},
+        };
+        for (const auto& [side, areas] : sides) {
+            double got = 0;
+            double wanted = 0;
+            int along = 0;
+            for (const QRect& area : areas) {
+                got += darkness(area, 0);
+                wanted += darkness(area, apart);
+                along += std::max(area.width(), area.height());
+            }
+            EXPECT_GT(wanted, along * 6) << "kind " << index << ", " << side << ": the former shadow shows";
+            EXPECT_NEAR(got, wanted, 0.1 * wanted + along * 45) << "kind " << index << ", " << side;
+        }
+        // No line parts the face.
+        const double inset = surface->property("border").value<QObject*>()->property("width").toDouble() + 2;
+        int unlike = 0;
+        for (const QRect& inside : {onScreen(radius, inset, w - 2 * radius, h - 2 * inset),
+                                    onScreen(inset, radius, w - 2 * inset, h - 2 * radius)}) {
+            for (int y = inside.top() + 1; y < inside.bottom(); ++y) {
+                for (int x = inside.left() + 1; x < inside.right(); ++x) {
+                    unlike += shown.pixel(x, y) != shown.pixel(x + apart, y);
+                }
+            }
+        }
+        EXPECT_EQ(unlike, 0) << "kind " << index;
+    }
 }
+
+TEST_P(SurfaceLook, AShadowOrFaceThatComesLaterIsDrawnWhereTheSurfaceIs) {
+    options.windowSize = GetParam();
+    showTestScene("ui/Shadows.qml");
+    driver().wait(0.1);
+    const QImage first = driver().screenshot();
+
+    std::vector<QQuickItem*> surfaces;
+    for (int index = 0; QQuickItem* surface = driver().find(QString("surface_%1").arg(index)); ++index) {
+        surfaces.push_back(surface);
+    }
+    ASSERT_FALSE(surfaces.empty());
+    std::vector<std::pair<double, QColor>> looks;
+    for (QQuickItem* surface : surfaces) {
+        looks.emplace_back(surface->property("elevation").toDouble(), surface->property("color").value<QColor>());
+        surface->setProperty("elevation", 0);
+        surface->setProperty("color", QColor(Qt::transparent));
+    }
+    driver().wait(0.1);
+    driver().screenshot();
+    for (size_t index = 0; index < surfaces.size(); ++index) {
+        surfaces[index]->setProperty("elevation", looks[index].first);
+        surfaces[index]->setProperty("color", looks[index].second);
+    }
+    driver().wait(0.1);
+    EXPECT_EQ(driver().screenshot(), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, SurfaceLook, testing::Values(QSize(540, 960), QSize(972, 1728), QSize(1080, 1920)),
+                         [](const testing::TestParamInfo<QSize>& info) {
+                             return QString::number(info.param.width()).toStdString();
+                         });
 
 }  // namespace
 }  // namespace solvira

@@ -24,7 +24,7 @@ Item {
         color: key.edgeColor
         elevation: key.enabled ? 8 - key.sink / 2 : 0
     }
-    Rectangle {
+    ShadedFace {
         y: key.sink
         width: key.width
         height: key.height - Theme.lip
@@ -32,7 +32,5 @@ Item {
         color: key.down ? Qt.darker(key.color, 1.06) : key.color
         border.color: key.edgeColor
         border.width: key.edgeWidth
-
-        SeamCover {}
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/stage/Picture.h"
 #include "engine/stage/Stage.h"
 #include "support/driver/Driver.h"
+#include "ui/containers/ShadedFace.h"
 
 namespace solvira {
 
@@ -80,7 +81,11 @@ const QQuickItem* holderOf(const QQuickItem& item, bool picturesHold) {
             }
         }
         if (!isPainted(*above)) continue;
-        if (above->inherits("QQuickRectangle") && above->property("color").value<QColor>().alpha() > 0) return above;
+        // A plate: a rectangle, or a surface with its shadow.
+        if ((above->inherits("QQuickRectangle") || qobject_cast<const ShadedFace*>(above)) &&
+            above->property("color").value<QColor>().alpha() > 0) {
+            return above;
+        }
         if (picturesHold && (above->inherits("QQuickImage") || qobject_cast<const Picture*>(above))) return above;
     }
     return nullptr;
