@@ -49,8 +49,8 @@ struct SoundPlaces {
     static bool mayStartSoundServer();
 };
 
-/// Whether SDL might open a sound device there. Where it cannot, looking would only load the libraries of every sound
-/// system it knows, which stay in memory for as long as the game.
+/// Whether SDL might open a sound device there. Where it cannot, looking would only start every sound system that it
+/// knows, and what they take stays in memory for as long as the game.
 bool soundMayBeReached(const SoundPlaces& places);
 
 }  // namespace solvira
