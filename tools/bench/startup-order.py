@@ -7,7 +7,7 @@ Usage: tools/bench/startup-order.py BUILD_DIR > cmake/startup-order.txt
 It runs `solvira-bench menu` under callgrind. The kernel maps a program's code in blocks of 64 KiB around each page
 that is read; start-up code spread through the whole of it makes all of it resident. The same holds for read-only
 data: the compiled QML of scenes not yet opened, laid among the tables of types that start-up reads, became resident
-with them. Laid together, apart from those tables, only the files that are loaded are read.
+with them, and so did the QML source files with the resources' tables. Laid apart, only what is read becomes resident.
 """
 
 import re
@@ -61,7 +61,9 @@ def main() -> None:
         subprocess.run(["valgrind", "--tool=callgrind", "--demangle=no", f"--callgrind-out-file={profile}",
                         "./solvira-bench", "menu"], cwd=bin_dir, check=True, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL)
-        print("\n".join(executed(profile, "solvira-bench") + compiled_qml(bin_dir / "solvira-bench")))
+        # The resources' tables, which every look-up of a resource file reads, lie apart from the files themselves.
+        tables = ["_ZL18qt_resource_struct", "_ZL16qt_resource_name"]
+        print("\n".join(executed(profile, "solvira-bench") + compiled_qml(bin_dir / "solvira-bench") + tables))
 
 
 if __name__ == "__main__":
