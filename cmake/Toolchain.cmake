@@ -32,8 +32,10 @@ endif()
 
 # The code that runs before the menu shows lies together, in the order of cmake/startup-order.txt (written by
 # tools/bench/startup-order.py). The kernel maps a program's code in blocks of 64 KiB around each page that is read,
-# and start-up code spread through the whole program made all of it resident. Of the linkers, lld reads such a list;
-# names that the code no longer has are passed over, and new code that runs at start-up lies where it falls.
+# and start-up code spread through the whole program made all of it resident. The list ends with the compiled QML of
+# every file and the resources' tables, which then lie in blocks of their own, apart from the data that start-up does
+# not read. Of the linkers, lld reads such a list; names that the code no longer has are passed over, and new code that
+# runs at start-up lies where it falls.
 string(APPEND CMAKE_CXX_FLAGS " -ffunction-sections")
 find_program(LLD ld.lld)
 find_program(MOLD mold)

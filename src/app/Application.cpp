@@ -1,5 +1,8 @@
 #include "app/Application.h"
 
+#include <QFont>
+#include <QGuiApplication>
+
 #include <malloc.h>
 
 #include "app/Wiring.h"
@@ -16,6 +19,12 @@ namespace {
 constexpr int kLargeBufferBytes = 128 * 1024;
 /// The main thread's and one for all others: a thread pool of idle workers would keep an arena each.
 constexpr int kHeapArenas = 2;
+
+/// Every text names the game's font (`Theme.fontFamily`). The toolkit's own default family is drawn nowhere, but it
+/// would be loaded for its metrics all the same, and held for as long as the game.
+void makeTheGamesFontTheDefault() {
+    QGuiApplication::setFont(QFont("Andika"));
+}
 
 /// Pictures are large and short-lived. By default glibc raises its threshold for mapping a buffer of its own after each
 /// large one is freed, until the pictures of every scene visited stay in the heap for good; a fixed threshold gives
@@ -36,6 +45,7 @@ void provideEngine(const LaunchOptions& options) {
 
 Application::Application(const LaunchOptions& options) : loop_(options.restClock) {
     returnLargeBuffersToTheSystem();
+    makeTheGamesFontTheDefault();
     provideEngine(options);
     provideServices(options);
     QQuickWindow& window = service<Stage>().window();

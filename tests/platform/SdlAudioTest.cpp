@@ -74,6 +74,73 @@ TEST_F(SdlAudioTest, NoSoundCardCostsOneLogLineAndAMissingSoundIsAContentWarning
     EXPECT_EQ(log.warnings, QStringList{"Missing sound: core/sound/unheard"});
 }
 
+/// A machine of the test's own: its device nodes and runtime folders, with no sound system named in the environment.
+struct Machine {
+    Machine() {
+        for (const char* name : kNamed) {
+            saved.emplace_back(name, qgetenv(name));
+            qunsetenv(name);
+        }
+        QDir(root.path()).mkpath("dev");
+        QDir(root.path()).mkpath("run/user/1000");
+    }
+    ~Machine() {
+        for (const auto& [name, value] : saved) value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+
+    void make(const QString& path) const {
+        QDir(root.path()).mkpath(QFileInfo(root.filePath(path)).path());
+        QFile file(root.filePath(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    static constexpr const char* kNamed[] = {"SDL_AUDIODRIVER", "AUDIODEV", "PULSE_SERVER", "PIPEWIRE_REMOTE",
+                                             "AUDIODEVICE"};
+    std::vector<std::pair<const char*, QByteArray>> saved;
+    QTemporaryDir root;
+    SoundPlaces places{root.filePath("dev"), root.filePath("run/user/1000"), root.filePath("run"), false};
+};
+
+class SoundlessMachine : public testing::Test {
+protected:
+    Machine machine;
+    LogRecorder log;
+};
+
+TEST_F(SoundlessMachine, SoundIsLookedForWhereACardAServerOrTheEnvironmentMayGiveIt) {
+    EXPECT_FALSE(soundMayBeReached(machine.places));
+    const struct {
+        const char* path;  // or else a variable of the environment
+        const char* env;
+    } ways[] = {{"dev/snd/controlC0", nullptr},
+                {"dev/dsp", nullptr},
+                {"run/user/1000/pulse/native", nullptr},
+                {"run/user/1000/pipewire-0", nullptr},
+                {"run/pulse/native", nullptr},
+                {nullptr, "SDL_AUDIODRIVER"},
+                {nullptr, "PULSE_SERVER"}};
+    for (const auto& way : ways) {
+        const Machine other;
+        if (way.path) other.make(way.path);
+        if (way.env) qputenv(way.env, "x");
+        EXPECT_TRUE(soundMayBeReached(other.places)) << (way.path ? way.path : way.env);
+    }
+    SoundPlaces autostart = machine.places;
+    autostart.serverMayStart = true;
+    EXPECT_TRUE(soundMayBeReached(autostart));
+}
+
+// The reason is ours, not one of SDL's drivers: none of them was started.
+TEST_F(SoundlessMachine, WithNoWayToSoundNoDriverIsTriedAndOneLineSaysSo) {
+    SdlAudio audio(nullptr, machine.places);
+    audio.playMusic("core/sound/menu");
+    audio.playEffect("core/sound/tap");
+    audio.speak("Olá", Language::Portuguese);
+    ASSERT_EQ(log.lines.size(), 1);
+    EXPECT_TRUE(log.lines[0].contains("There is no sound: there is no sound card or sound server"))
+        << qPrintable(log.lines[0]);
+}
+
 TEST(DeviceProbes, AfterAFailureOnlyADeviceNoticeOrAWaitThatDoublesLetsItLookAgain) {
     constexpr qint64 first = DeviceProbes::kFirstWaitMs;
     DeviceProbes probes;

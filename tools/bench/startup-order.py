@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Lists the program's functions that run before the menu is on the screen, for the linker to lay side by side.
+"""Lists the program's functions that run before the menu is on the screen, for the linker to lay side by side, and then
+the compiled QML of every file.
 
 Usage: tools/bench/startup-order.py BUILD_DIR > cmake/startup-order.txt
 
 It runs `solvira-bench menu` under callgrind. The kernel maps a program's code in blocks of 64 KiB around each page
-that is read; start-up code spread through the whole of it makes all of it resident.
+that is read; start-up code spread through the whole of it makes all of it resident. The same holds for read-only
+data: the compiled QML of scenes not yet opened, laid among the tables of types that start-up reads, became resident
+with them, and so did the QML source files with the resources' tables. Laid apart, only what is read becomes resident.
 """
 
 import re
@@ -41,6 +44,14 @@ def executed(profile: Path, program: str) -> list[str]:
     return [name for name in seen if not name.startswith(("0x", "("))]
 
 
+def compiled_qml(program: Path) -> list[str]:
+    """The compiled QML files in the program, in the order that the linker would lay them anyway."""
+    symbols = subprocess.run(["nm", "--defined-only", str(program)], check=True, capture_output=True,
+                             text=True).stdout.splitlines()
+    units = sorted(line.split() for line in symbols if line.endswith("qmlDataE"))
+    return [name for _, _, name in units]
+
+
 def main() -> None:
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -50,7 +61,9 @@ def main() -> None:
         subprocess.run(["valgrind", "--tool=callgrind", "--demangle=no", f"--callgrind-out-file={profile}",
                         "./solvira-bench", "menu"], cwd=bin_dir, check=True, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL)
-        print("\n".join(executed(profile, "solvira-bench")))
+        # The resources' tables, which every look-up of a resource file reads, lie apart from the files themselves.
+        tables = ["_ZL18qt_resource_struct", "_ZL16qt_resource_name"]
+        print("\n".join(executed(profile, "solvira-bench") + compiled_qml(bin_dir / "solvira-bench") + tables))
 
 
 if __name__ == "__main__":

@@ -1,8 +1,5 @@
 #include "cloud/embedded/EmbeddedAccounts.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-
 #include "cloud/CloudError.h"
 #include "cloud/Secrets.h"
 #include "cloud/embedded/EmbeddedDatabase.h"
@@ -14,21 +11,13 @@ constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
 constexpr int kIdLength = 28;
 
-// Stored hashes depend on the first three.
-constexpr uint64_t kScryptCost = 1 << 15;
-constexpr uint64_t kScryptBlockSize = 8;
-constexpr uint64_t kScryptLanes = 1;
-constexpr uint64_t kScryptMemoryLimit = 64 << 20;
+// Stored hashes depend on these.
+constexpr quint64 kScryptCost = 1 << 15;
+constexpr int kScryptBlockSize = 8;
+constexpr int kScryptLanes = 1;
 
 QByteArray hashPassword(const QString& password, const QByteArray& salt) {
-    const QByteArray bytes = password.toUtf8();
-    QByteArray hash(kHashBytes, '\0');
-    if (EVP_PBE_scrypt(bytes.constData(), bytes.size(), reinterpret_cast<const unsigned char*>(salt.constData()),
-                       salt.size(), kScryptCost, kScryptBlockSize, kScryptLanes, kScryptMemoryLimit,
-                       reinterpret_cast<unsigned char*>(hash.data()), hash.size()) != 1) {
-        throw CloudError(CloudError::Code::Internal, "The password could not be hashed.");
-    }
-    return hash;
+    return scrypt(password.toUtf8(), salt, kScryptCost, kScryptBlockSize, kScryptLanes, kHashBytes);
 }
 
 /// Ids are no secret, so they are derived rather than drawn: the same play then gives the same ids.
@@ -53,7 +42,7 @@ QString EmbeddedAccounts::checkLogin(const QString& providerId, const QString& e
     if (rows.isEmpty()) throw CloudError(AuthError::UserNotFound, "No account has this e-mail address.");
     const QByteArray stored = rows[0][2].toByteArray();
     const QByteArray given = hashPassword(password, rows[0][1].toByteArray());
-    if (stored.size() != given.size() || CRYPTO_memcmp(stored.constData(), given.constData(), given.size()) != 0) {
+    if (!sameBytes(stored, given)) {
         throw CloudError(AuthError::WrongPassword, "The password is wrong.");
     }
     return rows[0][0].toString();

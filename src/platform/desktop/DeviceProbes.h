@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 #include <algorithm>
 
@@ -35,5 +36,21 @@ private:
     bool failed_ = false;
     bool deviceAppeared_ = false;
 };
+
+/// Where SDL would find a way to sound: a card among the device nodes, or a sound server's socket in the user's
+/// runtime folder or the system's, a server that its client may start itself, or one named in the environment.
+struct SoundPlaces {
+    QString devices = "/dev";
+    QString runtime = defaultRuntimeFolder();
+    QString systemRuntime = "/run";
+    bool serverMayStart = mayStartSoundServer();
+
+    static QString defaultRuntimeFolder();
+    static bool mayStartSoundServer();
+};
+
+/// Whether SDL might open a sound device there. Where it cannot, looking would only start every sound system that it
+/// knows, and what they take stays in memory for as long as the game.
+bool soundMayBeReached(const SoundPlaces& places);
 
 }  // namespace solvira

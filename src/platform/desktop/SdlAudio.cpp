@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
+#include <QStandardPaths>
 #include <algorithm>
 #include <list>
 
@@ -57,6 +60,25 @@ void quietenAlsa() {
 
 }  // namespace
 
+QString SoundPlaces::defaultRuntimeFolder() {
+    const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return folder.isEmpty() ? QString("/run/user/%1").arg(getuid()) : folder;
+}
+
+bool SoundPlaces::mayStartSoundServer() {
+    return !QStandardPaths::findExecutable("pulseaudio").isEmpty();
+}
+
+bool soundMayBeReached(const SoundPlaces& places) {
+    for (const char* named : {"SDL_AUDIODRIVER", "AUDIODEV", "PULSE_SERVER", "PIPEWIRE_REMOTE", "AUDIODEVICE"}) {
+        if (!qEnvironmentVariableIsEmpty(named)) return true;
+    }
+    const QStringList ways = {places.devices + "/snd", places.devices + "/dsp", places.runtime + "/pulse/native",
+                              places.runtime + "/pipewire-0", places.systemRuntime + "/pulse/native"};
+    return places.serverMayStart ||
+           std::ranges::any_of(ways, [](const QString& way) { return QFileInfo::exists(way); });
+}
+
 /// The open sound card and all that is loaded for it.
 struct SdlAudio::Mixer {
     struct Closer {
@@ -75,7 +97,7 @@ struct SdlAudio::Mixer {
     Chunk narration{nullptr, Mix_FreeChunk};
 };
 
-SdlAudio::SdlAudio(Stage* screen) : screen_(screen) {
+SdlAudio::SdlAudio(Stage* screen, SoundPlaces places) : screen_(screen), places_(std::move(places)) {
     speechThread_.setMaxThreadCount(1);
     closing_.setMaxThreadCount(1);
     clock_.start();
@@ -91,6 +113,13 @@ bool SdlAudio::open() {
     if (mixer_) return true;
     if (!probes_.mayProbe(clock_.elapsed())) return false;
     const bool firstTime = !std::exchange(triedToOpen_, true);
+    if (!soundMayBeReached(places_)) {
+        const QString reason = "There is no sound: there is no sound card or sound server";
+        firstTime ? logWarning(reason) : logInfo(reason);
+        probes_.failed(clock_.elapsed());
+        watchForDevice();
+        return false;
+    }
     closing_.waitForDone();
     quietenAlsa();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -116,9 +145,14 @@ void SdlAudio::waitForDevice() {
     probes_.failed(clock_.elapsed());
     // Off the main thread, as it waits up to 0.1 s for ALSA's device watcher to end.
     closing_.start([] { SDL_Quit(); });
+    watchForDevice();
+}
+
+void SdlAudio::watchForDevice() {
     if (devices_) return;
     // Sound cards appear in /dev/snd, which itself appears with the first.
-    const QString folder = QDir("/dev/snd").exists() ? "/dev/snd" : "/dev";
+    const QString cards = places_.devices + "/snd";
+    const QString folder = QDir(cards).exists() ? cards : places_.devices;
     devices_ = std::make_unique<QFileSystemWatcher>(QStringList{folder});
     connect(devices_.get(), &QFileSystemWatcher::directoryChanged, this, &SdlAudio::deviceAppeared);
 }

@@ -23,8 +23,9 @@ class Stage;
 /// drawing the screen.
 class SdlAudio : public QObject, public Audio {
 public:
-    /// Music waits for the first frame of `screen`, if one is given.
-    explicit SdlAudio(Stage* screen = nullptr);
+    /// Music waits for the first frame of `screen`, if one is given. A device is looked for only where `places` may
+    /// have one.
+    explicit SdlAudio(Stage* screen = nullptr, SoundPlaces places = {});
     ~SdlAudio() override;
 
     void stopEffects() override;
@@ -43,6 +44,7 @@ private:
     bool open();
     /// Lets SDL's audio go after no device opened, and watches for one.
     void waitForDevice();
+    void watchForDevice();
     void deviceAppeared();
     Mix_Chunk* decodedEffect(const QString& file);
     void playNarration(const QByteArray& samples);
@@ -53,6 +55,7 @@ private:
     /// Music that waits for a device.
     std::optional<Clip> silentMusic_;
     Stage* screen_;
+    SoundPlaces places_;
     DeviceProbes probes_;
     QElapsedTimer clock_;
     std::unique_ptr<QFileSystemWatcher> devices_;
