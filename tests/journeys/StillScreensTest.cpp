@@ -154,6 +154,7 @@ TEST_P(GameTimeAcrossWakes, KeepsTheDriversClock) {
     }
     const double driven = driver().seconds() - driverBefore;
     ASSERT_GE(wakes, 15);
+    ASSERT_EQ(driver().scene(), GetParam().scene) << "a tap reached something";
     EXPECT_NEAR(time.realNow() - realBefore, driven, 1e-6);
     EXPECT_NEAR(time.now() - gameBefore, GetParam().paused ? 0 : driven, 1e-6);
 }
