@@ -91,6 +91,7 @@ void FrameLoop::wake() {
     if (!resting_) return;
     clock_->cancelAlarm();
     catchUp();
+    wokeAt_ = restedAt_;
     resting_ = false;
     followWhileResting(false);
     start();
@@ -110,11 +111,17 @@ void FrameLoop::followWhileResting(bool resting) {
 void FrameLoop::updateCurrentTime(int milliseconds) {
     // A nested event loop inside a frame must not begin another.
     if (stepping_ || milliseconds <= previous_) return;
+    const qint64 now = clock_->milliseconds();
+    qint64 lasted = milliseconds - std::exchange(previous_, milliseconds);
+    // Time is counted up to the moment a rest ended, and Qt's clock may have ticked for this loop from before it or
+    // from a frame after it: the first frame after a wake lasts from that moment.
+    if (wokeAt_ >= 0) lasted = now - std::exchange(wokeAt_, -1);
     {
         const QScopedValueRollback stepping(stepping_, true);
-        world().step(milliseconds - std::exchange(previous_, milliseconds));
+        world().step(lasted);
     }
-    if (previous_ >= kShortestRunMilliseconds) mayRest();
+    // The world has been stepped up to the moment the frame began, not to the end of its work.
+    if (previous_ >= kShortestRunMilliseconds) mayRest(now);
 }
 
 void FrameLoop::updateState(State newState, State) {
@@ -145,18 +152,18 @@ QString FrameLoop::describe(const QObject* receiver, const QEvent* event) {
     return said;
 }
 
-bool FrameLoop::mayRest() {
+bool FrameLoop::mayRest(qint64 steppedTo) {
     const double nextFrame = std::min(kRestingFrameSeconds, world().secondsToNextWaitEnd());
     if (world().needsFrames() || nextFrame < kShortestRestSeconds) return false;
-    if (!resting_) rest();
+    if (!resting_) rest(steppedTo);
     clock_->setAlarm(qCeil(nextFrame * 1000), [this] { restingFrame(); });
     return true;
 }
 
-void FrameLoop::rest() {
+void FrameLoop::rest(qint64 steppedTo) {
     resting_ = true;
     stop();
-    restedAt_ = clock_->milliseconds();
+    restedAt_ = steppedTo;
     followWhileResting(true);
 }
 
@@ -167,7 +174,7 @@ void FrameLoop::restingFrame() {
         const QScopedValueRollback stepping(stepping_, true);
         wentOn = world().stepAfterRest(now - std::exchange(restedAt_, now));
     }
-    if (!resting_ || (!wentOn && mayRest())) return;
+    if (!resting_ || (!wentOn && mayRest(now))) return;
     if (world().restEnded.isHeard()) {
         const QStringList why = wentOn ? world().wentOnLately() : world().needingFrames();
         world().restEnded(why.isEmpty() ? QString("a frame of the rest") : why.join(", "));

@@ -71,9 +71,10 @@ private:
         std::function<void()> ring_;
     };
 
-    /// Rests if nothing needs frames soon, and sets the alarm for the next frame of the rest.
-    bool mayRest();
-    void rest();
+    /// Rests if nothing needs frames soon, and sets the alarm for the next frame of the rest. Time has been counted up
+    /// to `steppedTo` on the rest's clock.
+    bool mayRest(qint64 steppedTo);
+    void rest(qint64 steppedTo);
     /// Moves time on by the part of the rest that has gone by.
     void catchUp();
     void followWhileResting(bool resting);
@@ -88,6 +89,8 @@ private:
     Subscription scaleChange_;
     int previous_ = 0;
     qint64 restedAt_ = 0;
+    /// When the last rest ended, until the frame that follows it; otherwise negative.
+    qint64 wokeAt_ = -1;
     bool stepping_ = false;
     bool resting_ = false;
 };

@@ -1,3 +1,6 @@
+#include <QTimer>
+#include <array>
+
 #include "city/house/KeyObj2.h"
 #include "core/analytics/EventsHandler.h"
 #include "engine/Time.h"
@@ -112,6 +115,53 @@ TEST_F(StillScreen, TheHouseStillLightsAnObjectEveryEightSecondsWhileItRests) {
     ASSERT_EQ(lit.size(), 4U);
     EXPECT_NEAR(lit[3] - tapped, 8, 0.05);
 }
+
+/// A screen left to rest for half a minute while the player taps now and then, and while timers of the device ring in
+/// the middle of the driver's delivery of events, as a reply from the network would: every rest and every wake keeps
+/// game time with the driver's clock, to the millisecond, in play and in a game's pause.
+struct RestsAndWakes {
+    const char* scene;
+    bool paused;
+};
+
+class GameTimeAcrossWakes : public AppTest, public testing::WithParamInterface<RestsAndWakes> {};
+
+TEST_P(GameTimeAcrossWakes, KeepsTheDriversClock) {
+    launch(GetParam().scene).wait(3);
+    ASSERT_EQ(driver().scene(), GetParam().scene);
+    if (GetParam().paused) {
+        driver().key(Qt::Key_Escape);
+        driver().wait(2);
+        ASSERT_EQ(service<Time>().scale(), 0);
+    }
+    const Time& time = service<Time>();
+    const double driverBefore = driver().seconds();
+    const double realBefore = time.realNow();
+    const double gameBefore = time.now();
+    // Stretches of an older player's pace and longer, so that wakes come early and late in a rest, and in its frames.
+    constexpr std::array kStretches = {1.5, 2.74, 0.9, 1.62, 3.3, 1.18, 0.5, 2.06};
+    QTimer device;
+    device.setSingleShot(true);
+    int wakes = 0;
+    for (size_t i = 0; driver().seconds() - driverBefore < 30; ++i, ++wakes) {
+        if (i % 2 == 0) {
+            // A corner of the screen that holds nothing to tap.
+            driver().tap(QPointF(20, 1900));
+        } else {
+            device.start(0);
+        }
+        driver().wait(kStretches[i % kStretches.size()]);
+    }
+    const double driven = driver().seconds() - driverBefore;
+    ASSERT_GE(wakes, 15);
+    ASSERT_EQ(driver().scene(), GetParam().scene) << "a tap reached something";
+    EXPECT_NEAR(time.realNow() - realBefore, driven, 1e-6);
+    EXPECT_NEAR(time.now() - gameBefore, GetParam().paused ? 0 : driven, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(, GameTimeAcrossWakes,
+                         testing::Values(RestsAndWakes{"Home", false}, RestsAndWakes{"Rostos", true}),
+                         [](const auto& info) { return std::string(info.param.paused ? "Paused" : "InPlay"); });
 
 }  // namespace
 }  // namespace solvira

@@ -37,6 +37,8 @@ public:
 
     void frame();
     void wait(double seconds);
+    /// The driver's clock: virtual seconds since the driver was made.
+    double seconds() const { return static_cast<double>(time_.milliseconds()) / 1000; }
     /// Runs frames until the condition holds; false when it still does not after `limit` seconds.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, double limit = 10);
 
