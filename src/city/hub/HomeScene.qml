@@ -4,7 +4,6 @@ import Solvira.Core
 import Solvira.Hub
 import Solvira.Strip
 import Solvira.Training
-import Solvira.Ui
 import Solvira.Zen
 
 // "Home": the screen that every activity returns to.
@@ -55,10 +54,10 @@ AppScene {
         footer.offline: offlineNotice.script
     }
     HubPanels { hub: manager; gift: dailyGift }
-    Lazy {
-        anchors.fill: parent
-        active: hubTutorial.running
-        sourceComponent: HubGuide { tutorial: hubTutorial }
+    PageSlot {
+        open: hubTutorial.running
+        file: "HubGuide.qml"
+        properties: ({ tutorial: hubTutorial })
     }
 
     // What the player opens.

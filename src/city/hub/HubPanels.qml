@@ -1,12 +1,8 @@
-pragma ComponentBehavior: Bound
 import QtQuick
-import Solvira.Core
 import Solvira.Hub
-import Solvira.Training
-import Solvira.Ui
 import Solvira.Zen
 
-// The pages that take the hub's place. Each is built only while it is open.
+// The pages that take the hub's place. Each is made only while it is open, from its own file in `pages/`.
 Item {
     id: panels
 
@@ -15,39 +11,24 @@ Item {
 
     anchors.fill: parent
 
-    Lazy {
-        anchors.fill: parent
-        active: panels.hub.painel === HubManager.MenuTreinoDiario
-        sourceComponent: ChallengePanel {
-            replaced: panels.gift.replacesChallenges || panels.gift.shown
-            onClosed: panels.hub.MostrarHub()
-            trailing: [
-                Wallet {},
-                IconButton { objectName: "botaoHelp"; glyph: "help_outline"; phrase: "Acoes/Ajuda"; onClicked: panels.hub.MostrarHelp() }
-            ]
-
-            DailyGiftCard { gift: panels.gift }
-        }
+    PageSlot {
+        open: panels.hub.painel === HubManager.MenuTreinoDiario
+        file: "HubChallengesPage.qml"
+        properties: ({ hub: panels.hub, gift: panels.gift })
     }
-    Lazy {
-        anchors.fill: parent
-        active: panels.hub.painel === HubManager.MenuOpcoes
-        sourceComponent: OptionsPanel {
-            onBack: panels.hub.MostrarHub()
-            sections: [
-                ReminderSettings {},
-                Card { MoodToggle {} }
-            ]
-        }
+    PageSlot {
+        open: panels.hub.painel === HubManager.MenuOpcoes
+        file: "HubOptionsPage.qml"
+        properties: ({ hub: panels.hub })
     }
-    Lazy {
-        anchors.fill: parent
-        active: panels.hub.painel === HubManager.TelaCiencia
-        sourceComponent: SciencePage { onBack: panels.hub.MostrarHub() }
+    PageSlot {
+        open: panels.hub.painel === HubManager.TelaCiencia
+        file: "HubSciencePage.qml"
+        properties: ({ hub: panels.hub })
     }
-    Lazy {
-        anchors.fill: parent
-        active: panels.hub.painel === HubManager.MenuHelp
-        sourceComponent: FaqPanel { onBack: panels.hub.MostrarHub() }
+    PageSlot {
+        open: panels.hub.painel === HubManager.MenuHelp
+        file: "HubHelpPage.qml"
+        properties: ({ hub: panels.hub })
     }
 }

@@ -1,3 +1,5 @@
+#include <QQmlComponent>
+
 #include "city/hub/FrasesHUB.h"
 #include "city/hub/tutorial/HubTutorial.h"
 #include "core/save/AppVersion.h"
@@ -7,6 +9,7 @@
 #include "engine/Reachability.h"
 #include "engine/Table.h"
 #include "engine/stage/Scenes.h"
+#include "engine/stage/Stage.h"
 #include "engine/text/Phrases.h"
 #include "platform/Preferences.h"
 #include "support/GameTest.h"
@@ -163,6 +166,24 @@ TEST_F(Hub, ItReopensThePanelThatThePlayerLeft) {
     EXPECT_TRUE(driver().find("optionsPanel"));
     visit();
     EXPECT_TRUE(driver().canTap("treinoDiarioButton"));
+}
+
+TEST_F(Hub, ItsLoadSetsUpNoneOfWhatShowsOnlyWhenAsked) {
+    // A type that the shown hub has set up is ready at once; one that it has not is still to be loaded.
+    const auto setUp = [](const QString& type) {
+        const QQmlComponent component(&service<Stage>().qml(), QUrl("qrc:/qt/qml/Solvira/" + type + ".qml"),
+                                      QQmlComponent::Asynchronous);
+        return !component.isLoading();
+    };
+    visit();
+    for (const char* type : {"Core/OptionsPanel", "Core/FaqPanel", "Training/SciencePage", "Training/ChallengePanel",
+                             "Zen/DailyGiftCard", "Training/ReminderSettings", "Hub/HubGuide", "Ui/Spotlight"}) {
+        EXPECT_FALSE(setUp(type)) << type;
+    }
+    driver().tap("opcoesButton");
+    driver().wait(0.5);
+    EXPECT_TRUE(driver().find("optionsPanel"));
+    EXPECT_TRUE(setUp("Core/OptionsPanel"));
 }
 
 TEST_F(Hub, TheLessonsComeAtTheSecondStartAndAfterSevenAndThirteenDays) {

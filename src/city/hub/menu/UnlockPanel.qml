@@ -1,11 +1,10 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Solvira.Hub
 import Solvira.Training
 import Solvira.Ui
 
 // Sells a locked place.
-Lazy {
+PageSlot {
     id: unlock
 
     // Its buttons are named after it, as a CoinPanel's are.
@@ -14,14 +13,14 @@ Lazy {
     required property PlaceTile tile
     required property string phrase
 
-    anchors.fill: parent
     z: Theme.popupZ
-    active: sale.shown
-    sourceComponent: CoinPanel {
-        objectName: unlock.name
-        handler: unlock.sale
-        picture: unlock.tile.picture
-        titlePhrase: unlock.tile.phrase
-        phrase: unlock.phrase
-    }
+    open: sale.shown
+    file: "HubUnlockPage.qml"
+    properties: ({
+            objectName: unlock.name,
+            handler: unlock.sale,
+            picture: unlock.tile.picture,
+            titlePhrase: unlock.tile.phrase,
+            phrase: unlock.phrase
+        })
 }
