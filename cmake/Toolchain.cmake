@@ -37,11 +37,25 @@ endif()
 # not read. Of the linkers, lld reads such a list; names that the code no longer has are passed over, and new code that
 # runs at start-up lies where it falls.
 string(APPEND CMAKE_CXX_FLAGS " -ffunction-sections")
-find_program(LLD ld.lld)
+#
+# The loader reads a program's whole relocation table at start, and it stays resident: 40,000 entries of 24 bytes, most
+# of them relative (a pointer in the program's tables to the program itself). Packed, those take a few kilobytes. The
+# C library of Debian 12 reads packed relocations only from a program that asks for them by version, which lld adds
+# from version 15 on; the compiler finds the newer lld through a folder of its own, where it is named `ld.lld`.
+find_program(LLD_LINKER NAMES ld.lld-16 ld.lld-15 ld.lld)
 find_program(MOLD mold)
-if(LLD)
-    add_link_options(-fuse-ld=lld LINKER:--symbol-ordering-file=${CMAKE_CURRENT_LIST_DIR}/startup-order.txt
+if(LLD_LINKER)
+    execute_process(COMMAND ${LLD_LINKER} --version OUTPUT_VARIABLE LLD_VERSION)
+    string(REGEX MATCH "LLD ([0-9]+)" LLD_VERSION "${LLD_VERSION}")
+    set(LINKER_FOLDER ${CMAKE_BINARY_DIR}/linker)
+    file(MAKE_DIRECTORY ${LINKER_FOLDER})
+    file(CREATE_LINK ${LLD_LINKER} ${LINKER_FOLDER}/ld.lld SYMBOLIC)
+    add_link_options(-fuse-ld=lld -B${LINKER_FOLDER}/
+                     LINKER:--symbol-ordering-file=${CMAKE_CURRENT_LIST_DIR}/startup-order.txt
                      LINKER:--no-warn-symbol-ordering)
+    if(CMAKE_MATCH_1 GREATER_EQUAL 15)
+        add_link_options(LINKER:-z,pack-relative-relocs)
+    endif()
 elseif(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()

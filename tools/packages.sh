@@ -1,7 +1,7 @@
 # Sourced by run.sh, test.sh and .ci/run: the Debian 12 packages of the project, and how to get them.
 
 BUILD_PACKAGES=(
-    g++ cmake ninja-build ccache mold lld pkgconf
+    g++ cmake ninja-build ccache mold lld-16 pkgconf
     qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev qt6-multimedia-dev qtkeychain-qt6-dev
     libsecret-1-0 libqt6sql6-sqlite libgl-dev libxkbcommon-dev ca-certificates
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
