@@ -36,8 +36,10 @@ void reportCrashesBy(int signal) {
 
 void CrashReporting::start() {
     if (std::exchange(started_, true)) return;
+    // The first call loads the unwinder, which a signal handler must not do. Asked for no frames, it loads it and
+    // stops there: one frame would read the program's unwinding tables, which then stay resident for nothing.
     void* frame = nullptr;
-    backtrace(&frame, 1);  // The first call loads a library, which a signal handler must not do.
+    backtrace(&frame, 0);
     for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) reportCrashesBy(signal);
     logInfo("Crash reports go to standard error.");
 }
