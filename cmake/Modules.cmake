@@ -68,11 +68,11 @@ function(solvira_module target name folder)
         DEPENDENCIES QtQuick ${imports} SOURCES ${sources} QML_FILES ${scenes})
     target_precompile_headers(${target} REUSE_FROM common)
     solvira_compile_by_folder(${target} ${sources})
-    # The resources' tables, which every look-up of a resource file reads, in sections apart from the files, so that
-    # the linker can lay them together (cmake/startup-order.txt): the compiled QML stands in for the source files.
-    foreach(resources IN ITEMS ${target}_resources_1 ${target}_resources_2)
-        if(TARGET ${resources})
-            target_compile_options(${resources} PRIVATE -fdata-sections)
-        endif()
-    endforeach()
+    # The resources' tables, which every look-up of a resource file reads, in sections apart from the QML files, so that
+    # the linker can lay them together (cmake/startup-order.txt): the compiled QML stands in for the source files, which
+    # are never read. The module's qmldir, which is read, stays in one section with its tables and so lies among them;
+    # apart, each qmldir made the 64 KiB of QML source files around it resident.
+    if(TARGET ${target}_resources_2)
+        target_compile_options(${target}_resources_2 PRIVATE -fdata-sections)
+    endif()
 endfunction()
