@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""Lists the program's functions that run before the menu is on the screen, for the linker to lay side by side, and then
-the compiled QML of every file.
+"""Lists the program's functions that run before the menu is on the screen, for the linker to lay side by side, then the
+game's functions that run later while the menu settles and rests, and then the compiled QML of every file.
 
 Usage: tools/bench/startup-order.py BUILD_DIR > cmake/startup-order.txt
 
-It runs `solvira-bench menu` under callgrind. The kernel maps a program's code in blocks of 64 KiB around each page
+It runs `solvira-bench menu` and `solvira-bench resting MainMenu` under callgrind. The kernel maps a program's code in blocks of 64 KiB around each page
 that is read; start-up code spread through the whole of it makes all of it resident. The same holds for read-only
 data: the compiled QML of scenes not yet opened, laid among the tables of types that start-up reads, became resident
 with them, and so did the QML source files with the resources' tables. Laid apart, only what is read becomes resident.
+The code that runs at the menu after its first frame (the tree's and the account's checks, the rest between frames)
+follows start-up: spread through the program, it made 1 MiB of it resident. The bench's own code is left out of that
+part, so that the bench measures the menu as the game lays it.
 """
 
 import re
@@ -44,6 +47,22 @@ def executed(profile: Path, program: str) -> list[str]:
     return [name for name in seen if not name.startswith(("0x", "("))]
 
 
+def defined(program: Path) -> set[str]:
+    symbols = subprocess.run(["nm", "--defined-only", str(program)], check=True, capture_output=True,
+                             text=True).stdout.splitlines()
+    return {line.split()[-1] for line in symbols}
+
+
+def profiled(bin_dir: Path, arguments: list[str]) -> list[str]:
+    """The program's functions that `solvira-bench` runs with these arguments."""
+    with tempfile.TemporaryDirectory() as folder:
+        profile = Path(folder) / "callgrind.out"
+        subprocess.run(["valgrind", "--tool=callgrind", "--demangle=no", f"--callgrind-out-file={profile}",
+                        "./solvira-bench", *arguments], cwd=bin_dir, check=True, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        return executed(profile, "solvira-bench")
+
+
 def compiled_qml(program: Path) -> list[str]:
     """The compiled QML files in the program, in the order that the linker would lay them anyway."""
     symbols = subprocess.run(["nm", "--defined-only", str(program)], check=True, capture_output=True,
@@ -56,14 +75,13 @@ def main() -> None:
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     bin_dir = Path(sys.argv[1]) / "bin"
-    with tempfile.TemporaryDirectory() as folder:
-        profile = Path(folder) / "callgrind.out"
-        subprocess.run(["valgrind", "--tool=callgrind", "--demangle=no", f"--callgrind-out-file={profile}",
-                        "./solvira-bench", "menu"], cwd=bin_dir, check=True, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL)
-        # The resources' tables, which every look-up of a resource file reads, lie apart from the files themselves.
-        tables = ["_ZL18qt_resource_struct", "_ZL16qt_resource_name"]
-        print("\n".join(executed(profile, "solvira-bench") + compiled_qml(bin_dir / "solvira-bench") + tables))
+    start = profiled(bin_dir, ["menu"])
+    game = defined(bin_dir / "solvira")
+    first = set(start)
+    later = [name for name in profiled(bin_dir, ["resting", "MainMenu"]) if name not in first and name in game]
+    # The resources' tables, which every look-up of a resource file reads, lie apart from the files themselves.
+    tables = ["_ZL18qt_resource_struct", "_ZL16qt_resource_name"]
+    print("\n".join(start + later + compiled_qml(bin_dir / "solvira-bench") + tables))
 
 
 if __name__ == "__main__":
