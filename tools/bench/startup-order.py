@@ -4,13 +4,13 @@ game's functions that run later while the menu settles and rests, and then the c
 
 Usage: tools/bench/startup-order.py BUILD_DIR > cmake/startup-order.txt
 
-It runs `solvira-bench menu` and `solvira-bench resting MainMenu` under callgrind. The kernel maps a program's code in blocks of 64 KiB around each page
-that is read; start-up code spread through the whole of it makes all of it resident. The same holds for read-only
-data: the compiled QML of scenes not yet opened, laid among the tables of types that start-up reads, became resident
-with them, and so did the QML source files with the resources' tables. Laid apart, only what is read becomes resident.
-The code that runs at the menu after its first frame (the tree's and the account's checks, the rest between frames)
-follows start-up: spread through the program, it made 1 MiB of it resident. The bench's own code is left out of that
-part, so that the bench measures the menu as the game lays it.
+It runs `solvira-bench menu` and `solvira-bench resting MainMenu` under callgrind. The kernel maps a program's code in
+blocks of 64 KiB around each page that is read; start-up code spread through the whole of it makes all of it resident.
+The same holds for read-only data: the compiled QML of scenes not yet opened, laid among the tables of types that
+start-up reads, became resident with them, and so did the QML source files with the resources' tables. Laid apart,
+only what is read becomes resident. The code that runs at the menu after its first frame (the tree's and the account's
+checks, the rest between frames) follows start-up: spread through the program, it made 1 MiB of it resident. The
+bench's own code is left out of that part, so that the bench measures the menu as the game lays it.
 """
 
 import re
