@@ -63,12 +63,47 @@ def profiled(bin_dir: Path, arguments: list[str]) -> list[str]:
         return executed(profile, "solvira-bench")
 
 
-def compiled_qml(program: Path) -> list[str]:
-    """The compiled QML files in the program, in the order that the linker would lay them anyway."""
+# Run by gdb: writes the address of each compiled QML file that the engine loads, after that of `main`.
+LOADS_TRACE = """
+import gdb
+out = open(OUTPUT, "w")
+class Loaded(gdb.Breakpoint):
+    def stop(self):
+        out.write("%d\\n" % int(gdb.parse_and_eval("*(unsigned long*)$rdx")))  # the unit's first field: its data
+        out.flush()
+        return False
+gdb.execute("set breakpoint pending on")
+Loaded("QQmlTypeLoader::loadWithCachedUnit")
+gdb.execute("starti")
+out.write("%d\\n" % int(gdb.parse_and_eval("(long)&main")))
+gdb.execute("continue")
+"""
+
+
+def loaded_qml(bin_dir: Path, arguments: list[str]) -> list[str]:
+    """The compiled QML files that `solvira-bench` loads with these arguments, in the order of their first load."""
+    with tempfile.TemporaryDirectory() as folder:
+        trace, output = Path(folder) / "trace.py", Path(folder) / "loads"
+        trace.write_text(f"OUTPUT = {str(output)!r}\n" + LOADS_TRACE)
+        subprocess.run(["gdb", "-q", "-batch", "-x", str(trace), "--args", "./solvira-bench", *arguments],
+                       cwd=bin_dir, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        addresses = [int(line) for line in output.read_text().split()]
+    symbols = subprocess.run(["nm", "--defined-only", str(bin_dir / "solvira-bench")], check=True,
+                             capture_output=True, text=True).stdout.splitlines()
+    names = {int(fields[0], 16): fields[-1] for fields in map(str.split, symbols) if len(fields) == 3}
+    main = next(address for address, name in names.items() if name == "main")
+    start = addresses[0] - main
+    found = (names.get(address - start) for address in addresses[1:])
+    return list(dict.fromkeys(name for name in found if name and name.endswith("qmlDataE")))
+
+
+def compiled_qml(program: Path, first: list[str]) -> list[str]:
+    """The compiled QML files in the program: those named first, and the others in the order that the linker would lay
+    them anyway."""
     symbols = subprocess.run(["nm", "--defined-only", str(program)], check=True, capture_output=True,
                              text=True).stdout.splitlines()
     units = sorted(line.split() for line in symbols if line.endswith("qmlDataE"))
-    return [name for _, _, name in units]
+    return list(dict.fromkeys(first + [name for _, _, name in units]))
 
 
 def main() -> None:
@@ -81,7 +116,9 @@ def main() -> None:
     later = [name for name in profiled(bin_dir, ["resting", "MainMenu"]) if name not in first and name in game]
     # The resources' tables, which every look-up of a resource file reads, lie apart from the files themselves.
     tables = ["_ZL18qt_resource_struct", "_ZL16qt_resource_name"]
-    print("\n".join(start + later + compiled_qml(bin_dir / "solvira-bench") + tables))
+    # The compiled QML of the settled menu, then that of the first run's welcome, lie together.
+    shown = loaded_qml(bin_dir, ["resting", "MainMenu"]) + loaded_qml(bin_dir, ["menu"])
+    print("\n".join(start + later + compiled_qml(bin_dir / "solvira-bench", shown) + tables))
 
 
 if __name__ == "__main__":
