@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Solvira.Core
@@ -48,5 +49,17 @@ ColumnLayout {
         visible: panel.offered && toggle.socialButtonsBlock && account.menuButtons
         spacing: 24
     }
-    EmailForm { account: account; visible: panel.offered && !account.menuButtons }
+    // Made when first asked for, and then kept, so that a hidden form keeps what was typed in it as before. Made at
+    // once, its fields loaded their fonts and glyphs on every screen with the panel, though it is seldom asked for.
+    Lazy {
+        readonly property bool asked: panel.offered && !panel.account.menuButtons
+        property bool made: false
+
+        Layout.fillWidth: true
+        active: made
+        visible: asked
+        onAskedChanged: made = made || asked
+        Component.onCompleted: made = asked
+        sourceComponent: EmailForm { account: panel.account }
+    }
 }
