@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 import Solvira.Training
 import Solvira.Ui
 
@@ -22,57 +21,17 @@ Item {
     z: Theme.popupZ
 
     Arousal { id: arousal; onTutorial: question.finished() }
+    // Each box comes from its own file when it shows: the hub's load sets up none of their types.
     Lazy {
         anchors.fill: parent
         active: arousal.arousalScale && !question.held
-        sourceComponent: ModalPopup {
-            shown: true
-            titlePhrase: "Arousal/Pergunta"
-            spacing: Theme.gapSmall
-            onDismissed: arousal.SkipAnswer()
-            buttons: [
-                PrimaryButton {
-                    objectName: "moodConfirm"
-                    phrase: "Acoes/Confirmar"
-                    enabled: arousal.chosen > 0
-                    onClicked: arousal.ArousalChooseToggle()
-                },
-                SecondaryButton {
-                    objectName: "moodSkip"
-                    phrase: "Acoes/Pular"
-                    compact: true
-                    onClicked: arousal.SkipAnswer()
-                }
-            ]
-
-            Repeater {
-                model: arousal.toggles
-
-                ChoiceButton {
-                    required property var modelData
-
-                    objectName: "mood" + modelData.mood
-                    Layout.preferredHeight: 164
-                    horizontal: true
-                    phrase: modelData.phrase
-                    picture: modelData.picture
-                    pictureSize: 120
-                    selected: arousal.chosen === modelData.mood
-                    onClicked: arousal.chosen = modelData.mood
-                }
-            }
-            MoodToggle {}
-        }
+        source: Qt.resolvedUrl("MoodQuestionBox.qml")
+        properties: ({ arousal: arousal })
     }
     Lazy {
         anchors.fill: parent
         active: arousal.popupMessage
-        sourceComponent: MessagePopup {
-            objectName: "moodMessage"
-            shown: true
-            picture: arousal.messagePicture
-            text: arousal.mensagemTxt
-            onDismissed: arousal.FecharPopup()
-        }
+        source: Qt.resolvedUrl("MoodMessageBox.qml")
+        properties: ({ arousal: arousal })
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/containers/Lazy.h"
 
+#include <QQmlContext>
 #include <QQmlInfo>
 
 namespace solvira {
@@ -7,6 +8,10 @@ namespace solvira {
 Lazy::Lazy(QQuickItem* parent) : QQuickItem(parent) {
     connect(this, &Lazy::activeChanged, this, &Lazy::reload);
     connect(this, &Lazy::sourceComponentChanged, this, &Lazy::reload);
+    connect(this, &Lazy::sourceChanged, this, [this] {
+        fromFile_.reset();
+        reload();
+    });
 }
 
 void Lazy::componentComplete() {
@@ -22,21 +27,33 @@ void Lazy::geometryChange(const QRectF& geometry, const QRectF& oldGeometry) {
 void Lazy::reload() {
     if (!isComponentComplete()) return;
     unload();
-    if (active && sourceComponent) load();
+    if (active && (sourceComponent || !get_source().isEmpty())) load();
     adoptImplicitSize();
 }
 
+QQmlComponent* Lazy::content() {
+    if (sourceComponent) return sourceComponent;
+    if (!fromFile_) {
+        QQmlContext* context = qmlContext(this);
+        fromFile_ = std::make_unique<QQmlComponent>(context->engine(), context->resolvedUrl(get_source()),
+                                                    QQmlComponent::PreferSynchronous);
+    }
+    return fromFile_.get();
+}
+
 void Lazy::load() {
-    QQmlComponent& source = *sourceComponent;
-    QObject* made = source.beginCreate(source.creationContext());
+    QQmlComponent& content = *this->content();
+    const bool ownFile = &content == fromFile_.get();
+    QObject* made = content.beginCreate(ownFile ? qmlContext(this) : content.creationContext());
     if (!made) {
-        qmlWarning(this, source.errors());
+        qmlWarning(this, content.errors());
         return;
     }
     made->setParent(this);
+    if (ownFile) content.setInitialProperties(made, get_properties());
     item = qobject_cast<QQuickItem*>(made);
     if (item) item->setParentItem(this);
-    source.completeCreate();
+    content.completeCreate();
     if (!item) return;
 
     resizeItem();

@@ -176,14 +176,31 @@ TEST_F(Hub, ItsLoadSetsUpNoneOfWhatShowsOnlyWhenAsked) {
         return !component.isLoading();
     };
     visit();
+    // The pages, the guide, and the faces of the popups, which show only when due.
     for (const char* type : {"Core/OptionsPanel", "Core/FaqPanel", "Training/SciencePage", "Training/ChallengePanel",
-                             "Zen/DailyGiftCard", "Training/ReminderSettings", "Hub/HubGuide", "Ui/Spotlight"}) {
+                             "Zen/DailyGiftCard", "Training/ReminderSettings", "Hub/HubGuide", "Ui/Spotlight",
+                             "Training/MoodToggle", "Ui/ChoiceButton", "Ui/ConfirmPopup", "Zen/GiftScreen"}) {
         EXPECT_FALSE(setUp(type)) << type;
     }
     driver().tap("opcoesButton");
     driver().wait(0.5);
     EXPECT_TRUE(driver().find("optionsPanel"));
     EXPECT_TRUE(setUp("Core/OptionsPanel"));
+}
+
+TEST_F(Hub, AVisitThatChangesNothingWritesNoSave) {
+    // A new player's first visit draws the day, which is saved; coming back the same day changes nothing.
+    prefs().remove("changelog");
+    prefs().remove("arousalOn");
+    playerSave().onboarding.onBoardingResourceReceive = false;
+    visit();
+    const int written = playerSave().saveCount;
+    for (const char* scene : {"MainMenu", "Home", "Home"}) {
+        driver().loadScene(scene);
+        driver().wait(1);
+        EXPECT_EQ(playerSave().saveCount, written) << scene;
+        EXPECT_FALSE(playerSave().dirty()) << scene;
+    }
 }
 
 TEST_F(Hub, TheLessonsComeAtTheSecondStartAndAfterSevenAndThirteenDays) {

@@ -20,15 +20,11 @@ Item {
         variables: ({ errorVar: "" })
         onMessageReceived: notice.shown = true
     }
+    // From its own file when it shows: the scene's load sets up none of its types.
     Lazy {
         anchors.fill: parent
         active: notice.shown
-        sourceComponent: MessagePopup {
-            objectName: "offlineNotice"
-            shown: true
-            picture: "ui/art/offline"
-            text: messages.variables.errorVar
-            onDismissed: notice.shown = false
-        }
+        source: Qt.resolvedUrl("OfflineNoticeBox.qml")
+        properties: ({ notice: notice, messages: messages })
     }
 }

@@ -15,19 +15,11 @@ Item {
     z: Theme.popupZ
 
     PopupCovidHandler { id: script }
+    // From its own file when it shows: the hub's load sets up none of its types.
     Lazy {
         anchors.fill: parent
         active: notice.shown
-        sourceComponent: ConfirmPopup {
-            objectName: "updateNotice"
-            shown: true
-            picture: "menu/art/update"
-            titlePhrase: "Menu/Atualizar/Titulo"
-            phrase: "Menu/Atualizar/Texto"
-            acceptPhrase: "Menu/Atualizar/Botao"
-            rejectPhrase: "Acoes/AgoraNao"
-            onAccepted: script.atualizar()
-            onDismissed: script.continuar()
-        }
+        source: Qt.resolvedUrl("UpdateNoticeBox.qml")
+        properties: ({ script: script })
     }
 }

@@ -1,7 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
-import Solvira.Engine
 import Solvira.Ui
 import Solvira.Zen
 
@@ -15,18 +13,9 @@ Lazy {
     anchors.fill: parent
     z: Theme.popupZ
     active: shown
-    sourceComponent: ModalPopup {
-        shown: true
-        titlePhrase: "AreaZen/Anuncio/Titulo"
-        onDismissed: script.festaJuninaPopup = false
-        buttons: [
-            PrimaryButton { objectName: "eventVisit"; phrase: "AreaZen/Anuncio/Visitar"; onClicked: entrance.IrParaHubOuQuintal() },
-            SecondaryButton { objectName: "eventLater"; phrase: "Acoes/AgoraNao"; compact: true; onClicked: script.festaJuninaPopup = false }
-        ]
-
-        Picture { Layout.fillWidth: true; Layout.preferredHeight: 520; source: "zen/art/banner-festa" }
-        BodyText { phrase: "AreaZen/Anuncio/Texto"; centered: true }
-    }
+    // From its own file when it shows: the hub's load sets up none of its types.
+    source: Qt.resolvedUrl("EventAnnouncementBox.qml")
+    properties: ({ script: script, entrance: entrance })
 
     PopupEventoAreaZen { id: script }
     IrParaAreaZenButton { id: entrance }

@@ -22,12 +22,11 @@ Item {
 
     ResourcesSettings { id: timer }
     ResourceScreenController { id: box; resourcesSettings: timer; onClosed: gift.closed() }
-    GiftScreen {
-        shown: gift.shown
-        titlePhrase: "AreaZen/Presente/Titulo"
-        opened: box.showResource
-        canClose: box.canCloseScreen
-        drops: timer.resourceIcons
-        onPressed: box.ClickInteraction()
+    // From its own file when it shows: the hub's load sets up none of its types.
+    Lazy {
+        anchors.fill: parent
+        active: gift.shown
+        source: Qt.resolvedUrl("DailyGiftBox.qml")
+        properties: ({ timer: timer, box: box })
     }
 }

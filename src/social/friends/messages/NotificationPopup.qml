@@ -10,17 +10,9 @@ Lazy {
 
     anchors.fill: parent
     active: shown
-    sourceComponent: ConfirmPopup {
-        objectName: "friendNews"
-        shown: true
-        picture: "friends/art/envelope"
-        titlePhrase: "Cafeteria/Novidades"
-        text: news.textMsg
-        acceptPhrase: "Cafeteria/Ir"
-        rejectPhrase: "Acoes/AgoraNao"
-        onAccepted: news.CarregaCafeteria()
-        onDismissed: news.notificationObj = false
-    }
+    // From its own file when it shows: the hub's load sets up none of its types.
+    source: Qt.resolvedUrl("FriendNewsBox.qml")
+    properties: ({ news: news })
 
     NotificarAmigos { id: news; objectName: "Notification" }
 }
