@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <QtMath>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -22,9 +23,12 @@ namespace solvira {
 namespace {
 
 /// A rest keeps one frame a second: enough for a clock on the screen, and for what looks at the state of others.
-constexpr double kRestingFrameSeconds = 1;
+constexpr qint64 kRestingFrameMilliseconds = 1000;
 /// A routine that goes on sooner than this is left to the running loop.
 constexpr double kShortestRestSeconds = 0.05;
+/// The toolkit rounds a long timer of its own, such as the font cache's tidy, to the whole second, and may wake for
+/// it a moment before the rest's frame of that second: within this many milliseconds the frame is taken then.
+constexpr qint64 kSharedWakeMilliseconds = 5;
 /// Once awake, the loop runs this long before it rests again, long enough for every kind of step to have been taken.
 constexpr int kShortestRunMilliseconds = 100;
 
@@ -49,6 +53,11 @@ bool isFontCache(const QObject* receiver) {
 
 void restThroughTimersOf(QObject& object) {
     object.setProperty(kRestsThroughTimers, true);
+}
+
+qint64 FrameLoop::DeviceClock::milliseconds() const {
+    using namespace std::chrono;
+    return duration_cast<std::chrono::milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 void FrameLoop::DeviceClock::setAlarm(qint64 delay, std::function<void()> ring) {
@@ -90,6 +99,7 @@ void FrameLoop::end() {
 void FrameLoop::wake() {
     if (!resting_) return;
     clock_->cancelAlarm();
+    secondsFrameAt_ = -1;
     catchUp();
     wokeAt_ = restedAt_;
     resting_ = false;
@@ -129,10 +139,20 @@ void FrameLoop::updateState(State newState, State) {
 }
 
 bool FrameLoop::eventFilter(QObject* receiver, QEvent* event) {
-    if (!resting_ || !comesFromOutside(receiver, event)) return false;
-    if (world().restEnded.isHeard()) world().restEnded(describe(receiver, event));
-    wake();
+    if (!resting_) return false;
+    if (comesFromOutside(receiver, event)) {
+        if (world().restEnded.isHeard()) world().restEnded(describe(receiver, event));
+        wake();
+    } else if (mayTakeTheSecondsFrameNow(receiver, event)) {
+        restingFrame();
+    }
     return false;
+}
+
+bool FrameLoop::mayTakeTheSecondsFrameNow(const QObject* receiver, const QEvent* event) const {
+    // The driver's time is not the one that the toolkit's timers keep.
+    return clock_ == &deviceClock_ && event->type() == QEvent::Timer && receiver != &deviceClock_ &&
+           secondsFrameAt_ >= 0 && secondsFrameAt_ - clock_->milliseconds() <= kSharedWakeMilliseconds;
 }
 
 QString FrameLoop::describe(const QObject* receiver, const QEvent* event) {
@@ -153,10 +173,19 @@ QString FrameLoop::describe(const QObject* receiver, const QEvent* event) {
 }
 
 bool FrameLoop::mayRest(qint64 steppedTo) {
-    const double nextFrame = std::min(kRestingFrameSeconds, world().secondsToNextWaitEnd());
-    if (world().needsFrames() || nextFrame < kShortestRestSeconds) return false;
+    const double toWaitEnd = world().secondsToNextWaitEnd();
+    if (world().needsFrames() || toWaitEnd < kShortestRestSeconds) return false;
     if (!resting_) rest(steppedTo);
-    clock_->setAlarm(qCeil(nextFrame * 1000), [this] { restingFrame(); });
+    // A wait that ends within the second takes the frame of that second. Otherwise the frame falls just after a whole
+    // second, where the toolkit's long timers ring, so that one wake serves both: a millisecond after, so that theirs
+    // come first.
+    const qint64 now = clock_->milliseconds();
+    qint64 toSecond = kRestingFrameMilliseconds - now % kRestingFrameMilliseconds + 1;
+    if (toSecond < qCeil(kShortestRestSeconds * 1000)) toSecond += kRestingFrameMilliseconds;
+    const bool waitEndsFirst = toWaitEnd * 1000 <= static_cast<double>(std::max(kRestingFrameMilliseconds, toSecond));
+    const qint64 delay = waitEndsFirst ? qCeil(toWaitEnd * 1000) : toSecond;
+    secondsFrameAt_ = waitEndsFirst ? -1 : now + delay;
+    clock_->setAlarm(delay, [this] { restingFrame(); });
     return true;
 }
 
@@ -168,6 +197,8 @@ void FrameLoop::rest(qint64 steppedTo) {
 }
 
 void FrameLoop::restingFrame() {
+    clock_->cancelAlarm();
+    secondsFrameAt_ = -1;
     const qint64 now = clock_->milliseconds();
     bool wentOn = false;
     {

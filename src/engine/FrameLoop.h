@@ -2,7 +2,6 @@
 
 #include <QAbstractAnimation>
 #include <QBasicTimer>
-#include <QElapsedTimer>
 #include <functional>
 
 #include "engine/Event.h"
@@ -14,7 +13,7 @@ namespace solvira {
 class RestClock {
 public:
     virtual ~RestClock() = default;
-    /// Milliseconds from any fixed point; they never go back.
+    /// Milliseconds from a fixed point; they never go back. A rest keeps its frames on the whole seconds of this count.
     virtual qint64 milliseconds() const = 0;
     /// Calls `ring` once, `delay` milliseconds from now, in place of any alarm set before.
     virtual void setAlarm(qint64 delay, std::function<void()> ring) = 0;
@@ -28,9 +27,10 @@ void restThroughTimersOf(QObject& object);
 /// Steps the world on Qt's animation clock, so that components and QML animations keep one time, real or virtual.
 ///
 /// While the world needs no frames the loop rests: it stops, so that Qt's clock stops too unless an animation runs, and
-/// the world takes one frame a second, or as soon as a routine that waits for time goes on. An event from outside
-/// (input, a timer, a queued call, a socket) or anything that asks for frames wakes it; time then catches up at once,
-/// and frames run for a short while, so that components that only look for what events change see the change.
+/// the world takes one frame a second, on the whole second, or as soon as a routine that waits for time goes on. An
+/// event from outside (input, a timer, a queued call, a socket) or anything that asks for frames wakes it; time then
+/// catches up at once, and frames run for a short while, so that components that only look for what events change see
+/// the change.
 class FrameLoop : public QAbstractAnimation {
 public:
     /// Rests on the device's clock when `clock` is null.
@@ -55,10 +55,10 @@ protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
 private:
+    /// Counts on the system's steady clock, which the toolkit's timers follow too.
     class DeviceClock : public QObject, public RestClock {
     public:
-        DeviceClock() { started_.start(); }
-        qint64 milliseconds() const override { return started_.elapsed(); }
+        qint64 milliseconds() const override;
         void setAlarm(qint64 delay, std::function<void()> ring) override;
         void cancelAlarm() override { alarm_.stop(); }
 
@@ -66,7 +66,6 @@ private:
         void timerEvent(QTimerEvent* event) override;
 
     private:
-        QElapsedTimer started_;
         QBasicTimer alarm_;
         std::function<void()> ring_;
     };
@@ -80,6 +79,9 @@ private:
     void followWhileResting(bool resting);
     /// A frame in the middle of a rest.
     void restingFrame();
+    /// Whether a timer that ends no rest has rung so close before the rest's frame of the second that the frame can
+    /// be taken in the same wake.
+    bool mayTakeTheSecondsFrameNow(const QObject* receiver, const QEvent* event) const;
     bool comesFromOutside(const QObject* receiver, const QEvent* event) const;
     /// The event and its receiver, in words.
     static QString describe(const QObject* receiver, const QEvent* event);
@@ -89,6 +91,8 @@ private:
     Subscription scaleChange_;
     int previous_ = 0;
     qint64 restedAt_ = 0;
+    /// When the rest's next frame of the second is due, on the rest's clock; negative while none is.
+    qint64 secondsFrameAt_ = -1;
     /// When the last rest ended, until the frame that follows it; otherwise negative.
     qint64 wokeAt_ = -1;
     bool stepping_ = false;

@@ -32,14 +32,25 @@ double Meter::processorSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
+namespace {
+
+rusage usageOf(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    return usage;
+}
+
+}  // namespace
+
 double Meter::wakeUps() {
     // The process's figure counts threads that have ended as well, which a sum over the living ones would lose.
-    const auto switchesOf = [](int who) {
-        rusage usage{};
-        getrusage(who, &usage);
-        return static_cast<double>(usage.ru_nvcsw + usage.ru_nivcsw);
-    };
-    return switchesOf(RUSAGE_SELF) - switchesOf(RUSAGE_THREAD);
+    const rusage all = usageOf(RUSAGE_SELF);
+    const rusage watcher = usageOf(RUSAGE_THREAD);
+    return static_cast<double>(all.ru_nvcsw + all.ru_nivcsw - watcher.ru_nvcsw - watcher.ru_nivcsw);
+}
+
+double Meter::preemptions() {
+    return static_cast<double>(usageOf(RUSAGE_SELF).ru_nivcsw - usageOf(RUSAGE_THREAD).ru_nivcsw);
 }
 
 std::map<QString, double> Meter::wakeUpsByThread() {

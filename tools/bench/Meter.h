@@ -23,6 +23,9 @@ public:
     /// The times that any thread of the process but the calling one has been put to sleep or pushed off the processor,
     /// which is how often it woke. Call it from the thread that watches.
     static double wakeUps();
+    /// Of those, the times that a thread was pushed off the processor while it had work: the load of other programs on
+    /// the same processor, not a wake of its own.
+    static double preemptions();
     /// The same, for each thread by its name.
     static std::map<QString, double> wakeUpsByThread();
     static double millisecondsOf(const QElapsedTimer& timer) { return static_cast<double>(timer.nsecsElapsed()) / 1e6; }

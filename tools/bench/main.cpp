@@ -134,6 +134,8 @@ QString restlessThreads(const std::map<QString, double>& before, double seconds)
 struct Stillness {
     double processorShare;
     double wakeUpsPerSecond;
+    /// Of those, the threads pushed off the processor by other programs.
+    double preemptionsPerSecond;
     double framesDrawnPerSecond;
     double stepsPerSecond;
     /// What ended the rests in the window, and what needed frames in its frames, each with how often.
@@ -168,6 +170,7 @@ Stillness watch(Meter& meter, double seconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         const double processor = Meter::processorSeconds();
         const double wakeUps = Meter::wakeUps();
+        const double preemptions = Meter::preemptions();
         const std::map<QString, double> threads = Meter::wakeUpsByThread();
         const qint64 drawn = meter.drawn;
         const qint64 stepped = steps;
@@ -175,6 +178,7 @@ Stillness watch(Meter& meter, double seconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(qRound(seconds * 1000)));
         still = {.processorShare = (Meter::processorSeconds() - processor) / seconds * 100,
                  .wakeUpsPerSecond = (Meter::wakeUps() - wakeUps) / seconds,
+                 .preemptionsPerSecond = (Meter::preemptions() - preemptions) / seconds,
                  .framesDrawnPerSecond = static_cast<double>(meter.drawn - drawn) / seconds,
                  .stepsPerSecond = static_cast<double>(steps - stepped) / seconds};
         still.restlessThreads = restlessThreads(threads, seconds);
@@ -243,6 +247,7 @@ void measureMenu(Meter& meter) {
     const Stillness still = watch(meter, kStillSeconds);
     report("Processor at the menu, left alone", still.processorShare, 0.05, "%");
     report("Wake-ups a second at the menu", still.wakeUpsPerSecond, 1, "");
+    std::printf("%-58s %8.2f\n", "  of them, pushed off the processor by other programs", still.preemptionsPerSecond);
     report("Frames drawn a second at the menu", still.framesDrawnPerSecond, 0, "");
     report("Frames of the world a second at the menu", still.stepsPerSecond, 1, "");
     if (still.wakeUpsPerSecond > 1) std::printf("Threads that woke: %s\n", qPrintable(still.restlessThreads));
@@ -272,9 +277,11 @@ void measureStillScreens(Meter& meter, const QStringList& names) {
             continue;
         }
         const Stillness still = watch(meter, kStillSeconds);
-        std::printf("%-20s %5.2f %% of a processor, %4.1f wake-ups/s, %4.1f frames drawn/s, %4.1f world frames/s\n",
-                    qPrintable(name), still.processorShare, still.wakeUpsPerSecond, still.framesDrawnPerSecond,
-                    still.stepsPerSecond);
+        std::printf(
+            "%-20s %5.2f %% of a processor, %4.1f wake-ups/s (%3.1f pushed off), %4.1f frames drawn/s, "
+            "%4.1f world frames/s\n",
+            qPrintable(name), still.processorShare, still.wakeUpsPerSecond, still.preemptionsPerSecond,
+            still.framesDrawnPerSecond, still.stepsPerSecond);
         if (still.wakeUpsPerSecond > 1) std::printf("%22s%s\n", "", qPrintable(still.restlessThreads));
         if (still.isRestless(kStillSeconds)) printWakers(still, 22);
         if (const QStringList awake = awakeners(); !awake.isEmpty())
