@@ -44,7 +44,8 @@ ShownResult GameTest::awaitResult(double limit) {
 void GameTest::tapAndAwaitScene(const QString& button) {
     const QPointer<QQuickItem> before = scenes().activeItem();
     tapWhenReady(button);
-    if (before) awaitNextScene();
+    // A scene swapped out stays, hidden, until the next one is drawn.
+    if (before && before == scenes().activeItem()) awaitNextScene();
 }
 
 void GameTest::awaitNextScene(double limit) {
