@@ -23,10 +23,10 @@ const std::array<void (*)(), 4> kSteps = {
 }  // namespace
 
 LeftoverMemory::LeftoverMemory()
-    : sceneDeleted_(scenes().previousSceneDeleted.subscribe([this] {
-          // Steps under way go on, and start again from the first once the frame after the deletion is drawn.
+    : sceneLoaded_(scenes().sceneLoaded.subscribe([this](const QString&) {
+          // Steps under way go on, and start again from the first once the new scene is drawn.
           if (std::exchange(awaitingFrame_, true)) return;
-          // The old scene's textures go at the first frame after its items.
+          // The old scene's textures go at the new scene's first frame.
           QObject::connect(
               &service<Stage>().window(), &QQuickWindow::frameSwapped, &nextStep_,
               [this] {

@@ -6,9 +6,9 @@
 
 namespace solvira {
 
-/// Gives back the memory that a scene leaves behind once its items are deleted and the next frame drawn: the renderings
-/// of pictures that no longer show, the compiled components and script objects that nothing uses, and the heap's free
-/// pages. Each step is an event of its own, so that a frame waits for one step at most.
+/// Gives back the memory that a scene leaves behind once the next one has been drawn: the renderings of pictures that
+/// no longer show, the compiled components and script objects that nothing uses, and the heap's free pages. Each step
+/// is an event of its own, so that a frame waits for one step at most.
 class LeftoverMemory {
 public:
     LeftoverMemory();
@@ -20,7 +20,7 @@ private:
     /// The step to run next, from 1; 0 when none is due.
     size_t next_ = 0;
     bool awaitingFrame_ = false;
-    Subscription sceneDeleted_;
+    Subscription sceneLoaded_;
 };
 
 }  // namespace solvira

@@ -1,4 +1,3 @@
-#include <QPointer>
 #include <QQmlComponent>
 
 #include "engine/Table.h"
@@ -95,49 +94,6 @@ TEST_F(Canvas, TheDriverRefusesWhatMakesNoSense) {
                              "scene Nowhere", "clock noon", "network maybe", "key Nonsense", "shot /proc/none.png"}) {
         EXPECT_FALSE(run(line)["ok"]) << line;
     }
-}
-
-class Leaving : public AppTest {
-protected:
-    void SetUp() override {
-        showTestScene("engine/Leaving.qml");
-        scenes().add("Empty", "Engine/Scene.qml");
-    }
-
-    static void swapTo(const QString& name) {
-        scenes().load(name);
-        scenes().swapIfDue();
-    }
-};
-
-TEST_F(Leaving, ASceneSwappedOutStaysHiddenAndDeafUntilTheNextSceneIsDrawnAndThenGoes) {
-    driver().wait(0.1);
-    const QPointer<QQuickItem> old = scenes().activeItem();
-    const int heard = old->property("heard").toInt();
-    ASSERT_GT(heard, 0) << "the timer runs while the scene is on";
-
-    swapTo("Empty");
-    ASSERT_TRUE(old) << "kept until the next scene is drawn";
-    EXPECT_FALSE(old->isVisible());
-    EXPECT_FALSE(old->isEnabled());
-    EXPECT_NE(driver().screenshot().pixelColor(100, 100), QColor("#00ff00"));
-    for (int frame = 0; frame < 10 && old; ++frame) {
-        EXPECT_EQ(old->property("heard").toInt(), heard) << "after frame " << frame;
-        driver().frame();
-    }
-    EXPECT_FALSE(old) << "deleted once the next scene is drawn";
-}
-
-TEST_F(Leaving, ASwapBeforeAnyFrameDeletesTheSceneLeftWaiting) {
-    const QPointer<QQuickItem> first = scenes().activeItem();
-    swapTo("Empty");
-    const QPointer<QQuickItem> second = scenes().activeItem();
-    swapTo("Empty");
-    EXPECT_FALSE(first);
-    ASSERT_TRUE(second);
-    EXPECT_FALSE(second->isVisible());
-    scenes().clear();
-    EXPECT_FALSE(second);
 }
 
 class FirstFrame : public AppTest {};

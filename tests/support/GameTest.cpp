@@ -44,8 +44,7 @@ ShownResult GameTest::awaitResult(double limit) {
 void GameTest::tapAndAwaitScene(const QString& button) {
     const QPointer<QQuickItem> before = scenes().activeItem();
     tapWhenReady(button);
-    // A scene swapped out stays, hidden, until the next one is drawn.
-    if (before && before == scenes().activeItem()) awaitNextScene();
+    if (before) awaitNextScene();
 }
 
 void GameTest::awaitNextScene(double limit) {

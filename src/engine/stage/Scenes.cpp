@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QQmlComponent>
-#include <QQuickWindow>
 
 #include "engine/Log.h"
 #include "engine/Table.h"
@@ -10,25 +9,6 @@
 #include "engine/stage/Stage.h"
 
 namespace solvira {
-
-namespace {
-
-/// Leaves the items of a scene whose components have ended as inert as deleted ones for the frame that they wait:
-/// nothing of them is drawn or receives input, and no signal of theirs, a timer's or an animation's included, reaches a
-/// handler, nor do those of other objects that they connect to. Signals stay blocked while they are deleted;
-/// `destroyed` is raised all the same.
-void silence(QQuickItem& scene) {
-    scene.blockSignals(true);
-    for (QObject* part : scene.findChildren<QObject*>()) {
-        part->blockSignals(true);
-        // A handler of another object's signal, which blocking these objects' own signals leaves listening.
-        if (part->inherits("QQmlConnections")) part->setProperty("enabled", false);
-    }
-    scene.setEnabled(false);
-    scene.setVisible(false);
-}
-
-}  // namespace
 
 Scenes::Scenes() : frameEnd_(world().frameEnded.subscribe([this] { swapIfDue(); })) {
     // The stage must outlive the scene on it.
@@ -86,24 +66,12 @@ void Scenes::swapIfDue() {
 }
 
 void Scenes::clear() {
-    leavingWait_.reset();
-    leaving_.reset();
     if (active_) world().endComponentsIn(active_.get());
     active_.reset();
 }
 
-void Scenes::retireActive() {
-    // A scene still waiting to go goes now: only one is ever kept.
-    leavingWait_.reset();
-    leaving_.reset();
-    if (!active_) return;
-    world().endComponentsIn(active_.get());
-    silence(*active_);
-    leaving_ = std::move(active_);
-}
-
 void Scenes::swapTo(const QString& name) {
-    retireActive();
+    clear();
     const QString previous = std::exchange(activeName_, name);
     service<Time>().beginScene();
 
@@ -113,19 +81,6 @@ void Scenes::swapTo(const QString& name) {
         if (active_) stage.showScene(*active_);
     });
     compiling_.reset();
-    if (leaving_) {
-        leavingWait_ = std::make_unique<QObject>();
-        QObject::connect(
-            &stage.window(), &QQuickWindow::frameSwapped, leavingWait_.get(),
-            [this] {
-                leaving_.reset();
-                leavingWait_.release()->deleteLater();
-                // The frame that lets go of the deleted items' textures.
-                service<Stage>().window().update();
-                previousSceneDeleted();
-            },
-            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-    }
     activeSceneChanged(previous, name);
     sceneLoaded(name);
     world().startNewcomers();

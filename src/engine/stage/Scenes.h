@@ -22,9 +22,7 @@ struct SceneLoad {
 /// The scenes by name, as every data/<feature>/scenes.json lists them, and the one that is on stage.
 ///
 /// A scene is swapped at the end of a frame: the old one's components are disabled and destroyed, the new one's awake
-/// and are enabled, `activeSceneChanged` and `sceneLoaded` are raised, and then the new components start. The old
-/// scene's items are hidden and silenced at the swap and deleted once the new scene has been drawn, so that the player
-/// sees the new scene without waiting for them.
+/// and are enabled, `activeSceneChanged` and `sceneLoaded` are raised, and then the new components start.
 class Scenes {
 public:
     Scenes();
@@ -54,8 +52,6 @@ public:
     /// With the previous and the new name.
     Event<QString, QString> activeSceneChanged;
     Event<QString> sceneLoaded;
-    /// Once the items of the scene swapped out have been deleted, after the new scene's first frame.
-    Event<> previousSceneDeleted;
 
 private:
     struct Entry {
@@ -65,16 +61,10 @@ private:
 
     void addAllIn(const QString& listFile);
     void swapTo(const QString& name);
-    /// Ends the active scene's components and keeps its items, hidden and silent, until the next frame is drawn.
-    void retireActive();
 
     QMap<QString, Entry> entries_;
     QString activeName_;
     std::unique_ptr<QQuickItem> active_;
-    /// The scene swapped out, whose items wait for the new scene's first frame to be deleted.
-    std::unique_ptr<QQuickItem> leaving_;
-    /// Ends the wait for that frame when the scenes go first.
-    std::unique_ptr<QObject> leavingWait_;
     std::shared_ptr<SceneLoad> pending_;
     /// Keeps frames coming while a scene waits to come on.
     Subscription pendingFrames_;
