@@ -114,42 +114,48 @@ AppScene {
         onRestart: functions.reiniciarFase()
         onQuit: root.go("Seleciona_Exercicios")
     }
-    ModalPopup {
-        objectName: "resultPanel"
-        shown: root.activity.gameOver
-        titlePhrase: "Exercicios/Resultado/Titulo"
-        picture: root.picture
-        onDismissed: root.go("Seleciona_Exercicios")
-        buttons: [
-            PrimaryButton {
-                objectName: "moreExercisesButton"
-                phrase: "Exercicios/Resultado/Outros"
-                onClicked: root.go("Seleciona_Exercicios")
-            },
-            SecondaryButton {
-                objectName: "againButton"
-                phrase: "Exercicios/Resultado/Repetir"
-                glyph: "replay"
-                compact: true
-                onClicked: root.again()
-            },
-            SecondaryButton {
-                objectName: "photoButton"
-                phrase: "Foto/Tirar"
-                glyph: "photo_camera"
-                compact: true
-                onClicked: photo.ask()
-            }
-        ]
+    // The result is made when the activity ends.
+    Lazy {
+        anchors.fill: parent
+        z: Theme.popupZ
+        active: root.activity.gameOver
+        sourceComponent: ModalPopup {
+            objectName: "resultPanel"
+            shown: root.activity.gameOver
+            titlePhrase: "Exercicios/Resultado/Titulo"
+            picture: root.picture
+            onDismissed: root.go("Seleciona_Exercicios")
+            buttons: [
+                PrimaryButton {
+                    objectName: "moreExercisesButton"
+                    phrase: "Exercicios/Resultado/Outros"
+                    onClicked: root.go("Seleciona_Exercicios")
+                },
+                SecondaryButton {
+                    objectName: "againButton"
+                    phrase: "Exercicios/Resultado/Repetir"
+                    glyph: "replay"
+                    compact: true
+                    onClicked: root.again()
+                },
+                SecondaryButton {
+                    objectName: "photoButton"
+                    phrase: "Foto/Tirar"
+                    glyph: "photo_camera"
+                    compact: true
+                    onClicked: photo.ask()
+                }
+            ]
 
-        BodyText { phrase: "Exercicios/Resultado/Texto"; centered: true }
-        Plate {
-            objectName: "resultCoins"
-            Layout.alignment: Qt.AlignHCenter
-            text: Tr.text("Exercicios/Resultado/Moedas").arg(root.activity.moedasGameOverTxt)
-            picture: "ui/art/coin"
-            color: Theme.rewardSoft
-            pixelSize: Theme.titleSize
+            BodyText { phrase: "Exercicios/Resultado/Texto"; centered: true }
+            Plate {
+                objectName: "resultCoins"
+                Layout.alignment: Qt.AlignHCenter
+                text: Tr.text("Exercicios/Resultado/Moedas").arg(root.activity.moedasGameOverTxt)
+                picture: "ui/art/coin"
+                color: Theme.rewardSoft
+                pixelSize: Theme.titleSize
+            }
         }
     }
     PhotoGate { id: photo }
