@@ -113,14 +113,19 @@ AppScene {
         onSkipped: tutorial.FimTutorial()
     }
     PointingHand { target: tutorial.indicador1 }
-    MessagePopup {
-        objectName: "tarefaConcluida"
-        shown: manager.desafioConcluido
-        titlePhrase: "Avatar/Tarefa/Titulo"
-        phrase: "Avatar/Tarefa/Texto"
-        buttonPhrase: "Acoes/Continuar"
-        onDismissed: scene.leave()
+    Lazy {
+        anchors.fill: parent
+        z: Theme.popupZ
+        active: manager.desafioConcluido
+        sourceComponent: MessagePopup {
+            objectName: "tarefaConcluida"
+            shown: manager.desafioConcluido
+            titlePhrase: "Avatar/Tarefa/Titulo"
+            phrase: "Avatar/Tarefa/Texto"
+            buttonPhrase: "Acoes/Continuar"
+            onDismissed: scene.leave()
 
-        AvatarHead { Layout.alignment: Qt.AlignHCenter; size: 360; feliz: true }
+            AvatarHead { Layout.alignment: Qt.AlignHCenter; size: 360; feliz: true }
+        }
     }
 }

@@ -68,12 +68,17 @@ AppScene {
         onChosen: sticker => manager.SubmitMessageAction(root.recipient.playerUserId, sticker)
         onDismissed: root.recipient = null
     }
-    MessagePopup {
-        objectName: "received"
-        shown: root.received !== null
-        title: root.received ? root.received.friendName : ""
-        onDismissed: root.received = null
+    Lazy {
+        anchors.fill: parent
+        z: Theme.popupZ
+        active: root.received !== null
+        sourceComponent: MessagePopup {
+            objectName: "received"
+            shown: root.received !== null
+            title: root.received ? root.received.friendName : ""
+            onDismissed: root.received = null
 
-        Sticker { name: root.received ? root.received.sticker : "" }
+            Sticker { name: root.received ? root.received.sticker : "" }
+        }
     }
 }
