@@ -16,8 +16,8 @@ AppScene {
     property string instructionPhrase
     property alias stage: stageArea.data
     property alias actions: page.actions
-    property alias helpPhrases: helpOverlay.phrases
-    property alias picture: helpOverlay.picture
+    property list<string> helpPhrases
+    property string picture
     readonly property alias help: help
 
     // The tour: its preference, its two lines and the control that the second one points at.
@@ -107,7 +107,13 @@ AppScene {
     }
     PointingHand { target: tutorial.target }
 
-    HelpOverlay { id: helpOverlay; script: help }
+    // How to do it is made when first asked for.
+    Lazy {
+        anchors.fill: parent
+        z: Theme.popupZ + 1
+        active: help._helpon
+        sourceComponent: HelpOverlay { script: help; phrases: root.helpPhrases; picture: root.picture }
+    }
     PauseMenu {
         script: pause
         titlePhrase: "Pausa/EmPausa"
