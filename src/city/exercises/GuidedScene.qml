@@ -114,12 +114,18 @@ AppScene {
         active: help._helpon
         sourceComponent: HelpOverlay { script: help; phrases: root.helpPhrases; picture: root.picture }
     }
-    PauseMenu {
-        script: pause
-        titlePhrase: "Pausa/EmPausa"
-        quitPhrase: "Exercicios/Sair"
-        onRestart: functions.reiniciarFase()
-        onQuit: root.go("Seleciona_Exercicios")
+    // The pause menu is made when the activity is paused.
+    Lazy {
+        anchors.fill: parent
+        z: Theme.popupZ + 2
+        active: pause._pause
+        sourceComponent: PauseMenu {
+            script: pause
+            titlePhrase: "Pausa/EmPausa"
+            quitPhrase: "Exercicios/Sair"
+            onRestart: functions.reiniciarFase()
+            onQuit: root.go("Seleciona_Exercicios")
+        }
     }
     // The result is made when the activity ends.
     Lazy {
