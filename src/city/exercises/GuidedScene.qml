@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Solvira.Core
@@ -15,8 +16,8 @@ AppScene {
     property string instructionPhrase
     property alias stage: stageArea.data
     property alias actions: page.actions
-    property alias helpPhrases: helpOverlay.phrases
-    property alias picture: helpOverlay.picture
+    property list<string> helpPhrases
+    property string picture
     readonly property alias help: help
 
     // The tour: its preference, its two lines and the control that the second one points at.
@@ -106,50 +107,68 @@ AppScene {
     }
     PointingHand { target: tutorial.target }
 
-    HelpOverlay { id: helpOverlay; script: help }
-    PauseMenu {
-        script: pause
-        titlePhrase: "Pausa/EmPausa"
-        quitPhrase: "Exercicios/Sair"
-        onRestart: functions.reiniciarFase()
-        onQuit: root.go("Seleciona_Exercicios")
+    // How to do it is made when first asked for.
+    Lazy {
+        anchors.fill: parent
+        z: Theme.popupZ + 1
+        active: help._helpon
+        sourceComponent: HelpOverlay { script: help; phrases: root.helpPhrases; picture: root.picture }
     }
-    ModalPopup {
-        objectName: "resultPanel"
-        shown: root.activity.gameOver
-        titlePhrase: "Exercicios/Resultado/Titulo"
-        picture: root.picture
-        onDismissed: root.go("Seleciona_Exercicios")
-        buttons: [
-            PrimaryButton {
-                objectName: "moreExercisesButton"
-                phrase: "Exercicios/Resultado/Outros"
-                onClicked: root.go("Seleciona_Exercicios")
-            },
-            SecondaryButton {
-                objectName: "againButton"
-                phrase: "Exercicios/Resultado/Repetir"
-                glyph: "replay"
-                compact: true
-                onClicked: root.again()
-            },
-            SecondaryButton {
-                objectName: "photoButton"
-                phrase: "Foto/Tirar"
-                glyph: "photo_camera"
-                compact: true
-                onClicked: photo.ask()
-            }
-        ]
+    // The pause menu is made when the activity is paused.
+    Lazy {
+        anchors.fill: parent
+        z: Theme.popupZ + 2
+        active: pause._pause
+        sourceComponent: PauseMenu {
+            script: pause
+            titlePhrase: "Pausa/EmPausa"
+            quitPhrase: "Exercicios/Sair"
+            onRestart: functions.reiniciarFase()
+            onQuit: root.go("Seleciona_Exercicios")
+        }
+    }
+    // The result is made when the activity ends.
+    Lazy {
+        anchors.fill: parent
+        z: Theme.popupZ
+        active: root.activity.gameOver
+        sourceComponent: ModalPopup {
+            objectName: "resultPanel"
+            shown: root.activity.gameOver
+            titlePhrase: "Exercicios/Resultado/Titulo"
+            picture: root.picture
+            onDismissed: root.go("Seleciona_Exercicios")
+            buttons: [
+                PrimaryButton {
+                    objectName: "moreExercisesButton"
+                    phrase: "Exercicios/Resultado/Outros"
+                    onClicked: root.go("Seleciona_Exercicios")
+                },
+                SecondaryButton {
+                    objectName: "againButton"
+                    phrase: "Exercicios/Resultado/Repetir"
+                    glyph: "replay"
+                    compact: true
+                    onClicked: root.again()
+                },
+                SecondaryButton {
+                    objectName: "photoButton"
+                    phrase: "Foto/Tirar"
+                    glyph: "photo_camera"
+                    compact: true
+                    onClicked: photo.ask()
+                }
+            ]
 
-        BodyText { phrase: "Exercicios/Resultado/Texto"; centered: true }
-        Plate {
-            objectName: "resultCoins"
-            Layout.alignment: Qt.AlignHCenter
-            text: Tr.text("Exercicios/Resultado/Moedas").arg(root.activity.moedasGameOverTxt)
-            picture: "ui/art/coin"
-            color: Theme.rewardSoft
-            pixelSize: Theme.titleSize
+            BodyText { phrase: "Exercicios/Resultado/Texto"; centered: true }
+            Plate {
+                objectName: "resultCoins"
+                Layout.alignment: Qt.AlignHCenter
+                text: Tr.text("Exercicios/Resultado/Moedas").arg(root.activity.moedasGameOverTxt)
+                picture: "ui/art/coin"
+                color: Theme.rewardSoft
+                pixelSize: Theme.titleSize
+            }
         }
     }
     PhotoGate { id: photo }

@@ -43,26 +43,31 @@ RoomScene {
     ]
 
     Leitor_Remedio { id: reader }
-    MessagePopup {
-        objectName: "medication"
-        shown: room.zones.scanObject
-        titlePhrase: "Casa/Remedios/Titulo"
-        phrase: "Casa/Remedios/Aviso"
-        buttonPhrase: "Acoes/Fechar"
-        onDismissed: room.zones.closeReader()
+    Lazy {
+        anchors.fill: parent
+        z: Theme.popupZ
+        active: room.zones.scanObject
+        sourceComponent: MessagePopup {
+            objectName: "medication"
+            shown: room.zones.scanObject
+            titlePhrase: "Casa/Remedios/Titulo"
+            phrase: "Casa/Remedios/Aviso"
+            buttonPhrase: "Acoes/Fechar"
+            onDismissed: room.zones.closeReader()
 
-        Repeater {
-            model: room.zones.scanObject ? reader.remedios : []
+            Repeater {
+                model: room.zones.scanObject ? reader.remedios : []
 
-            Card {
-                id: row
+                Card {
+                    id: row
 
-                required property var modelData
+                    required property var modelData
 
-                spacing: 0
+                    spacing: 0
 
-                BodyText { text: row.modelData.nome; font.bold: true }
-                CaptionText { text: Tr.text("Casa/Remedios/Codigo").arg(row.modelData.barcode) }
+                    BodyText { text: row.modelData.nome; font.bold: true }
+                    CaptionText { text: Tr.text("Casa/Remedios/Codigo").arg(row.modelData.barcode) }
+                }
             }
         }
     }

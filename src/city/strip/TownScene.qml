@@ -192,31 +192,36 @@ AppScene {
     }
     // Above the panel of buttons, which it must not hide.
     Toast { id: unlocked; objectName: "unlockedToast"; y: root.height - 500 - height - Theme.gap }
-    ModalPopup {
-        shown: root.helping
-        titlePhrase: "Acoes/Ajuda"
-        picture: "ui/art/guide"
-        onDismissed: root.helping = false
-        buttons: [
-            PrimaryButton {
-                objectName: "tourButton"
-                phrase: "Cidade/Ajuda/Conhecer"
-                onClicked: {
-                    root.helping = false;
-                    tour.ReverTutorial();
-                }
-            },
-            SecondaryButton {
-                objectName: "practiceButton"
-                phrase: "Cidade/Ajuda/Praticar"
-                onClicked: {
-                    root.helping = false;
-                    walk.rewatchTutorial();
-                }
-            },
-            SecondaryButton { objectName: "closeHelpButton"; phrase: "Acoes/Fechar"; compact: true; onClicked: root.helping = false }
-        ]
+    Lazy {
+        anchors.fill: parent
+        z: Theme.popupZ
+        active: root.helping
+        sourceComponent: ModalPopup {
+            shown: root.helping
+            titlePhrase: "Acoes/Ajuda"
+            picture: "ui/art/guide"
+            onDismissed: root.helping = false
+            buttons: [
+                PrimaryButton {
+                    objectName: "tourButton"
+                    phrase: "Cidade/Ajuda/Conhecer"
+                    onClicked: {
+                        root.helping = false;
+                        tour.ReverTutorial();
+                    }
+                },
+                SecondaryButton {
+                    objectName: "practiceButton"
+                    phrase: "Cidade/Ajuda/Praticar"
+                    onClicked: {
+                        root.helping = false;
+                        walk.rewatchTutorial();
+                    }
+                },
+                SecondaryButton { objectName: "closeHelpButton"; phrase: "Acoes/Fechar"; compact: true; onClicked: root.helping = false }
+            ]
 
-        BodyText { phrase: "Cidade/Ajuda/Texto"; centered: true }
+            BodyText { phrase: "Cidade/Ajuda/Texto"; centered: true }
+        }
     }
 }

@@ -144,12 +144,17 @@ AppScene {
             }
         }
     }
-    MessagePopup {
-        objectName: "messageBox"
-        shown: notices.notice !== ""
-        picture: notices.success ? "ui/art/badge-check" : "ui/art/badge-cross"
-        titlePhrase: shown ? notices.notice + "/Titulo" : ""
-        phrase: shown ? notices.notice + "/Texto" : ""
-        onDismissed: notices.hide()
+    Lazy {
+        anchors.fill: parent
+        z: Theme.popupZ
+        active: notices.notice !== ""
+        sourceComponent: MessagePopup {
+            objectName: "messageBox"
+            shown: notices.notice !== ""
+            picture: notices.success ? "ui/art/badge-check" : "ui/art/badge-cross"
+            titlePhrase: shown ? notices.notice + "/Titulo" : ""
+            phrase: shown ? notices.notice + "/Texto" : ""
+            onDismissed: notices.hide()
+        }
     }
 }

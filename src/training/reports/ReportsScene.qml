@@ -13,8 +13,20 @@ AppScene {
     enum Tab { Skills, Games, Mood }
 
     property int tab: ReportsScene.Skills
+    // The reports that are not shown first are made when first shown, and then kept as they are.
+    property bool gamesMade: false
+    property bool moodMade: false
+    property bool weekMade: false
 
-    RelatorioHabilidades { id: skills }
+    onTabChanged: {
+        gamesMade = gamesMade || tab === ReportsScene.Games;
+        moodMade = moodMade || tab === ReportsScene.Mood;
+    }
+
+    RelatorioHabilidades {
+        id: skills
+        onProgressoSemanalChanged: root.weekMade = root.weekMade || progressoSemanal
+    }
     Page {
         visible: !skills.progressoSemanal && !skills.ciencia
         titlePhrase: "Relatorio/Titulo"
@@ -31,14 +43,30 @@ AppScene {
                 onActivated: index => root.tab = index
             }
             SkillsReport { visible: root.tab === ReportsScene.Skills; report: skills }
-            ProgressReport { visible: root.tab === ReportsScene.Games }
-            MoodReport { visible: root.tab === ReportsScene.Mood }
+            Lazy {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: root.tab === ReportsScene.Games
+                active: root.gamesMade
+                sourceComponent: ProgressReport {}
+            }
+            Lazy {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: root.tab === ReportsScene.Mood
+                active: root.moodMade
+                sourceComponent: MoodReport {}
+            }
         }
     }
-    WeekReport {
+    Lazy {
+        anchors.fill: parent
         visible: skills.progressoSemanal
-        maximum: skills.pontuacaoMaxima
-        onBack: skills.BotaoVoltar()
+        active: root.weekMade
+        sourceComponent: WeekReport {
+            maximum: skills.pontuacaoMaxima
+            onBack: skills.BotaoVoltar()
+        }
     }
     Lazy {
         anchors.fill: parent

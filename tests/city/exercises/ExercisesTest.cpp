@@ -1,10 +1,12 @@
 #include "city/exercises/Manequim.h"
 #include "city/exercises/MeditacaoControl.h"
 #include "core/save/StoredText.h"
+#include "engine/stage/Stage.h"
 #include "platform/Preferences.h"
 #include "platform/headless/Headless.h"
 #include "support/GameTest.h"
 #include "support/driver/Legibility.h"
+#include "support/driver/Screen.h"
 
 namespace solvira {
 namespace {
@@ -85,6 +87,23 @@ TEST_F(Exercises, ThePauseAndTheHelpHoldTheMovementAndLeavingPaysNothing) {
     tapAndAwaitScene("quitButton");
     EXPECT_EQ(coins(), before);
     EXPECT_EQ(service<Time>().scale(), 1);
+}
+
+TEST_F(Exercises, TheHelpAndTheResultAreMadeOnlyWhenShown) {
+    const auto made = [](const QString& name) { return !Screen(service<Stage>().canvas()).named(name).empty(); };
+    for (const QString scene : {"Olhos", "Respiracao"}) {
+        SCOPED_TRACE(scene.toStdString());
+        open(scene);
+        EXPECT_FALSE(made("helpOverlay"));
+        EXPECT_FALSE(made("resultPanel"));
+        driver().tap("helpButton");
+        driver().wait(1);
+        EXPECT_TRUE(driver().find("helpOverlay"));
+        driver().tap("closeHelpButton");
+        driver().wait(1);
+        EXPECT_FALSE(driver().find("helpOverlay"));
+        EXPECT_FALSE(made("resultPanel"));
+    }
 }
 
 TEST_F(Exercises, EachMeditationOfAVisitTakesItsFullTimeAndPays) {

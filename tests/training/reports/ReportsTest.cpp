@@ -1,5 +1,7 @@
 #include "../daily/DailyTest.h"
+#include "engine/stage/Stage.h"
 #include "support/driver/Legibility.h"
+#include "support/driver/Screen.h"
 #include "training/reports/RelatorioSaude.h"
 #include "training/reports/ReportRules.h"
 
@@ -83,6 +85,22 @@ TEST_F(Reports, ProgressAveragesTheLevelsPassed) {
     EXPECT_TRUE(driver().showsText("Fase mais alta: 36"));
     EXPECT_FALSE(driver().showsText("Estrelas"));
     EXPECT_EQ(events("jardim_start_relatorio").size(), 1);
+}
+
+TEST_F(Reports, TheHiddenReportsAreMadeWhenFirstShownAndThenKept) {
+    const auto made = [](const QString& name) { return !Screen(service<Stage>().canvas()).named(name).empty(); };
+    open("reportTab_0");
+    EXPECT_FALSE(made("reportGame"));
+    EXPECT_FALSE(made("moodMenu"));
+
+    tapWhenReady("reportTab_1");
+    tapWhenReady("reportTab_0");
+    driver().wait(0.5);
+    EXPECT_TRUE(made("reportGame"));
+    EXPECT_FALSE(made("moodMenu"));
+    tapWhenReady("reportTab_1");
+    EXPECT_TRUE(driver().showsText("Vença uma fase"));
+    EXPECT_EQ(events("gatinhos_start_relatorio").size(), 2) << "each showing counts, as before";
 }
 
 TEST_F(Reports, MoodsReachBackIntoLastMonth) {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Solvira.Avatar
@@ -113,14 +114,19 @@ AppScene {
         onSkipped: tutorial.FimTutorial()
     }
     PointingHand { target: tutorial.indicador1 }
-    MessagePopup {
-        objectName: "tarefaConcluida"
-        shown: manager.desafioConcluido
-        titlePhrase: "Avatar/Tarefa/Titulo"
-        phrase: "Avatar/Tarefa/Texto"
-        buttonPhrase: "Acoes/Continuar"
-        onDismissed: scene.leave()
+    Lazy {
+        anchors.fill: parent
+        z: Theme.popupZ
+        active: manager.desafioConcluido
+        sourceComponent: MessagePopup {
+            objectName: "tarefaConcluida"
+            shown: manager.desafioConcluido
+            titlePhrase: "Avatar/Tarefa/Titulo"
+            phrase: "Avatar/Tarefa/Texto"
+            buttonPhrase: "Acoes/Continuar"
+            onDismissed: scene.leave()
 
-        AvatarHead { Layout.alignment: Qt.AlignHCenter; size: 360; feliz: true }
+            AvatarHead { Layout.alignment: Qt.AlignHCenter; size: 360; feliz: true }
+        }
     }
 }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
+#include <utility>
 
 namespace solvira {
 namespace {
@@ -45,8 +46,8 @@ void FigureCanvas::show(FigureFrame frame) {
 void FigureCanvas::updatePolish() {
     if (loadedOutfit_ != frame_.outfit) {
         loadedOutfit_ = frame_.outfit;
-        figurePainter_ = FigurePainter(loadedOutfit_, contentPath("avatar/art"));
         outfitIdentity_ = identityOf(loadedOutfit_, contentPath("avatar/art"));
+        painterStale_ = true;
     }
     ScreenPaintedItem::updatePolish();
     update();
@@ -63,6 +64,8 @@ QString FigureCanvas::keptPictureKey() const {
 }
 
 void FigureCanvas::paint(QPainter* painter) {
+    // Reading the drawings waits for the first picture that is painted: a kept picture needs none of them.
+    if (std::exchange(painterStale_, false)) figurePainter_ = FigurePainter(loadedOutfit_, contentPath("avatar/art"));
     painter->save();
     painter->translate(-frame_.area.topLeft());
     painter->setTransform(frame_.artToItem, true);

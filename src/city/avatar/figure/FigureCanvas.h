@@ -37,6 +37,8 @@ private:
     /// The outfit's tints and the dates of its drawings' files.
     QString outfitIdentity_;
     FigurePainter figurePainter_;
+    /// Whether the painter has yet to read the drawings of the loaded outfit.
+    bool painterStale_ = false;
 };
 
 }  // namespace solvira

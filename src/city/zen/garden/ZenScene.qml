@@ -12,6 +12,7 @@ AppScene {
     property alias cena: manager.cena
     // The garden has the tutorial; an event's scene has this text instead.
     property string helpPhrase
+    property bool helpShown: false
     readonly property GardenTutorial tutorial: tutorialHolder.item as GardenTutorial
 
     function goBack() {
@@ -25,7 +26,7 @@ AppScene {
         if (tutorial)
             tutorial.script.BtnAjuda();
         else
-            help.shown = true;
+            root.helpShown = true;
     }
 
     music: "zen/sound/garden"
@@ -118,23 +119,33 @@ AppScene {
     }
 
     ZenMenus { id: menus }
-    MessagePopup {
-        id: help
-        objectName: "zenHelpText"
-        titlePhrase: manager.tituloFrase
-        phrase: root.helpPhrase
-        onDismissed: shown = false
+    Lazy {
+        anchors.fill: parent
+        z: Theme.popupZ
+        active: root.helpShown
+        sourceComponent: MessagePopup {
+            objectName: "zenHelpText"
+            shown: root.helpShown
+            titlePhrase: manager.tituloFrase
+            phrase: root.helpPhrase
+            onDismissed: root.helpShown = false
+        }
     }
-    ConfirmPopup {
-        objectName: "hubUnlocked"
-        shown: manager.menuAZHub
-        picture: "zen/art/icon-garden"
-        titlePhrase: "AreaZen/Hub/Liberado"
-        phrase: "AreaZen/Hub/LiberadoTexto"
-        acceptPhrase: "AreaZen/Hub/Conhecer"
-        rejectPhrase: "AreaZen/Hub/Ficar"
-        onAccepted: root.go("AreaZen_Hub")
-        onDismissed: manager.menuAZHub = false
+    Lazy {
+        anchors.fill: parent
+        z: Theme.popupZ
+        active: manager.menuAZHub
+        sourceComponent: ConfirmPopup {
+            objectName: "hubUnlocked"
+            shown: manager.menuAZHub
+            picture: "zen/art/icon-garden"
+            titlePhrase: "AreaZen/Hub/Liberado"
+            phrase: "AreaZen/Hub/LiberadoTexto"
+            acceptPhrase: "AreaZen/Hub/Conhecer"
+            rejectPhrase: "AreaZen/Hub/Ficar"
+            onAccepted: root.go("AreaZen_Hub")
+            onDismissed: manager.menuAZHub = false
+        }
     }
     Lazy {
         id: tutorialHolder

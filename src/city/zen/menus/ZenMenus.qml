@@ -53,12 +53,16 @@ Item {
         active: descartar.shown
         sourceComponent: DiscardMenu { menu: descartar }
     }
-    MessagePopup {
-        objectName: "resourceInfo"
-        shown: explanation.shown
-        picture: explanation.recursoIcon
-        titlePhrase: explanation.recursoNomeText
-        phrase: explanation.recursoDescricaoText
-        onDismissed: explanation.shown = false
+    Lazy {
+        anchors.fill: parent
+        active: explanation.shown
+        sourceComponent: MessagePopup {
+            objectName: "resourceInfo"
+            shown: explanation.shown
+            picture: explanation.recursoIcon
+            titlePhrase: explanation.recursoNomeText
+            phrase: explanation.recursoDescricaoText
+            onDismissed: explanation.shown = false
+        }
     }
 }

@@ -11,6 +11,10 @@ AppScene {
     // The entries whose popups are open.
     property var recipient: null
     property var received: null
+    // The sticker picker is made when first opened, and then kept with its choice.
+    property bool pickerMade: false
+
+    onRecipientChanged: pickerMade = pickerMade || recipient !== null
 
     FriendListManager { id: manager; onFriendAdded: code.text = ""; onMessageSent: root.recipient = null }
 
@@ -62,18 +66,28 @@ AppScene {
             }
         }
     }
-    StickerPicker {
-        shown: root.recipient !== null
-        recipient: root.recipient ? root.recipient.playerName : ""
-        onChosen: sticker => manager.SubmitMessageAction(root.recipient.playerUserId, sticker)
-        onDismissed: root.recipient = null
+    Lazy {
+        anchors.fill: parent
+        z: Theme.popupZ
+        active: root.pickerMade
+        sourceComponent: StickerPicker {
+            shown: root.recipient !== null
+            recipient: root.recipient ? root.recipient.playerName : ""
+            onChosen: sticker => manager.SubmitMessageAction(root.recipient.playerUserId, sticker)
+            onDismissed: root.recipient = null
+        }
     }
-    MessagePopup {
-        objectName: "received"
-        shown: root.received !== null
-        title: root.received ? root.received.friendName : ""
-        onDismissed: root.received = null
+    Lazy {
+        anchors.fill: parent
+        z: Theme.popupZ
+        active: root.received !== null
+        sourceComponent: MessagePopup {
+            objectName: "received"
+            shown: root.received !== null
+            title: root.received ? root.received.friendName : ""
+            onDismissed: root.received = null
 
-        Sticker { name: root.received ? root.received.sticker : "" }
+            Sticker { name: root.received ? root.received.sticker : "" }
+        }
     }
 }
