@@ -17,8 +17,8 @@ class GridMove : public solvira::Component {
     /// Cells a second.
     STATE(double, moveSpeed, 3)
 
-    STATE(int, columns, 1)
-    STATE(int, rows, 1)
+    STATE(int, columns)
+    STATE(int, rows)
     /// Each has a `cell`, and is `alone` when it touches no other wall.
     STATE(QVariantList, obstacles)
     STATE(QVariantList, goals)

@@ -41,8 +41,8 @@ CorridaGameManager* CorridaGameManager::manager() {
 }
 
 const CorridaLevelDescriptor& CorridaGameManager::levelDesign() const {
-    const CorridaTables& tables = table<CorridaTables>();
-    return service<Phrases>().language() == Language::English ? tables.levelDesignEn : tables.levelDesign;
+    return service<Phrases>().language() == Language::English ? table<CorridaTablesEn>().levelDesign
+                                                              : table<CorridaTablesPt>().levelDesign;
 }
 
 void CorridaGameManager::onEnable() {

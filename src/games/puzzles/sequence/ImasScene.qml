@@ -90,17 +90,28 @@ GameScene {
     ]
     overlays: [
         PointingHand { target: guide.indicador >= 0 ? board.itemAt(guide.indicador) : tutorial.target },
-        CoinPanel {
-            objectName: "chancePopup"
-            handler: extraChance
-            titlePhrase: "Jogos/Imas/ChanceTitulo"
-            phrase: "Jogos/Imas/ChanceTexto"
+        // The popups are made when they are first asked for.
+        Lazy {
+            anchors.fill: parent
+            z: Theme.popupZ
+            active: extraChance.shown
+            sourceComponent: CoinPanel {
+                objectName: "chancePopup"
+                handler: extraChance
+                titlePhrase: "Jogos/Imas/ChanceTitulo"
+                phrase: "Jogos/Imas/ChanceTexto"
+            }
         },
-        CoinPanel {
-            objectName: "replayPopup"
-            handler: replay
-            titlePhrase: "Jogos/Imas/RepetirTitulo"
-            phrase: "Jogos/Imas/RepetirTexto"
+        Lazy {
+            anchors.fill: parent
+            z: Theme.popupZ
+            active: replay.shown
+            sourceComponent: CoinPanel {
+                objectName: "replayPopup"
+                handler: replay
+                titlePhrase: "Jogos/Imas/RepetirTitulo"
+                phrase: "Jogos/Imas/RepetirTexto"
+            }
         }
     ]
 

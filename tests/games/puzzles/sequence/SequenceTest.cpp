@@ -4,6 +4,7 @@
 #include "engine/Random.h"
 #include "engine/Table.h"
 #include "engine/Time.h"
+#include "engine/stage/Stage.h"
 #include "games/puzzles/sequence/ImasTutorial.h"
 #include "platform/Preferences.h"
 #include "support/GameTest.h"
@@ -77,6 +78,20 @@ protected:
     void slip(int times) {
         for (int i = 0; i < times; ++i) press(watch().at(1));
     }
+
+    /// Items of that name on the stage, shown or not.
+    static int made(const QString& name) {
+        int count = 0;
+        std::vector<QQuickItem*> items{&service<Stage>().canvas()};
+        while (!items.empty()) {
+            QQuickItem* item = items.back();
+            items.pop_back();
+            count += item->objectName() == name;
+            const QList<QQuickItem*> children = item->childItems();
+            items.insert(items.end(), children.begin(), children.end());
+        }
+        return count;
+    }
 };
 
 TEST_F(Sequence, AnOlderPlayerWinsEveryLevelButLosesWhenHeSlipsTooOften) {
@@ -119,6 +134,17 @@ TEST_F(Sequence, AnOlderPlayersHardDayOfMagnetsFitsInAThirdOfTenMinutes) {
     });
     EXPECT_EQ(rounds, 2);
     EXPECT_LE(seconds, olderPace::kSecondsOfADay / 3);
+}
+
+TEST_F(Sequence, TheCoinPopupsAreMadeOnlyWhileTheyAreAskedFor) {
+    playLevel(7);
+    start();
+    EXPECT_EQ(made("chancePopup"), 0);
+    EXPECT_EQ(made("replayPopup"), 0);
+    slip(3);
+    tapWhenReady("chancePopupNo");
+    EXPECT_FALSE(awaitResult().won);
+    EXPECT_EQ(made("chancePopup"), 0);
 }
 
 TEST_F(Sequence, ABoughtChanceLeavesTwoStarsAndAReplayOne) {

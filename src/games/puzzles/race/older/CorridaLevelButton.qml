@@ -8,7 +8,6 @@ PrimaryButton {
     required property string name
     required property bool isLocked
     required property int dificuldade
-    readonly property list<color> spriteDificuldade: [Theme.reasoning, Theme.speed, Theme.memory]
     readonly property bool infinite: name === "Infinito"
 
     objectName: "level_" + name
@@ -17,6 +16,7 @@ PrimaryButton {
     enabled: !isLocked
     text: infinite ? Tr.text("Jogos/GameOver/Infinito") : name
     glyph: isLocked ? "lock" : ""
-    accent: spriteDificuldade[dificuldade]
+    // The tier's colour: easy, medium, hard.
+    accent: dificuldade === 0 ? Theme.reasoning : dificuldade === 1 ? Theme.speed : Theme.memory
     compact: true
 }

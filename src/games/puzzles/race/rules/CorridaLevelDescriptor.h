@@ -70,10 +70,13 @@ private:
     const CorridaTimePerLevel& range(int level) const;
 };
 
-/// Both languages' tables, for `table<CorridaTables>()`.
-struct CorridaTables {
+/// Each language's tables, for `table<CorridaTablesPt>()` and `table<CorridaTablesEn>()`: a race reads only those of
+/// the language it is played in.
+struct CorridaTablesPt {
     CorridaLevelDescriptor levelDesign = CorridaLevelDescriptor::load("race/words-pt.json");
-    CorridaLevelDescriptor levelDesignEn = CorridaLevelDescriptor::load("race/words-en.json");
+};
+struct CorridaTablesEn {
+    CorridaLevelDescriptor levelDesign = CorridaLevelDescriptor::load("race/words-en.json");
 };
 
 }  // namespace solvira
