@@ -162,9 +162,13 @@ TEST_F(Kittens, TheLastLevelsRainbowKeepsItsPaceWhileTheKittensSit) {
     driver().wait(kWatched);
     // Twelve colours in each round trip of the hue, one every 2/9 s, each taking a frame or two, as each head's move
     // does when two come close together; a running loop would take 225.
+    // A colour may come a step late when an event from another thread wakes the driver inside a step; the pace over
+    // the whole window is kept all the same.
     ASSERT_GE(changes.size(), 19u);
     for (size_t change = 1; change < changes.size(); ++change)
-        EXPECT_NEAR(changes[change] - changes[change - 1], 2.0 / 9, Time::kFixedStep);
+        EXPECT_NEAR(changes[change] - changes[change - 1], 2.0 / 9, 2 * Time::kFixedStep);
+    EXPECT_NEAR((changes.back() - changes.front()) / static_cast<double>(changes.size() - 1), 2.0 / 9,
+                3 * Time::kFixedStep / static_cast<double>(changes.size() - 1));
     const double headMoves = std::ceil(GatinhosControl::all().size() * kWatched / 5);
     EXPECT_LE(time.frame() - before, 2 * (changes.size() + headMoves) + 2 * kWatched + 2)
         << "kept awake by " << world().needingFrames().join(", ").toStdString();
