@@ -132,17 +132,20 @@ TEST_F(Kittens, TheYardTakesAFrameOrTwoASecondWhileNoKittenMoves) {
         return time.frame() - before;
     };
     const auto awake = [] { return world().needingFrames().join(", ").toStdString(); };
+    // Two frames a second at most, and four to spare: on a loaded machine an event from another thread, such as a kept
+    // picture written, may wake the driver inside a step.
+    constexpr double kSpare = 4;
     // While the guide talks, the kittens stand, ducking and tilting their heads, and the meows go on.
     playLevel(1);
     driver().wait(3);
-    EXPECT_LE(framesIn(kWatched), 2 * kWatched + 2) << "kept awake by " << awake();
+    EXPECT_LE(framesIn(kWatched), 2 * kWatched + kSpare) << "kept awake by " << awake();
 
     // Once every kitten has eaten, they sit at their spots.
     playLevel(4);
     bot().feedAll();
     awaitResult();
     driver().wait(3);
-    EXPECT_LE(framesIn(kWatched), 2 * kWatched + 2) << "kept awake by " << awake();
+    EXPECT_LE(framesIn(kWatched), 2 * kWatched + kSpare) << "kept awake by " << awake();
 }
 
 TEST_F(Kittens, TheLastLevelsRainbowKeepsItsPaceWhileTheKittensSit) {
