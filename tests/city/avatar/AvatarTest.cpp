@@ -25,13 +25,17 @@ protected:
     static const Look& presetOf(jogoAtual place) { return table<VisualFixoChar>().presetFor(place)->look; }
 
     static QImage picture(const Look& look, FigureView view) {
-        QImage image(120, 200, QImage::Format_ARGB32_Premultiplied);
+        FigurePainter painter(table<Wardrobe>().outfitOf(look), contentPath("avatar/art"));
+        return picture(painter, look, view);
+    }
+    /// The rows `top` to `top + height` of a figure 200 pixels tall.
+    static QImage picture(FigurePainter& figure, const Look& look, FigureView view, int top = 0, int height = 200) {
+        QImage image(120, height, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        painter.translate(60, 195);
+        painter.translate(60, 195 - top);
         painter.scale(0.2, 0.2);
-        FigurePainter(table<Wardrobe>().outfitOf(look), contentPath("avatar/art"))
-            .paint(painter, placeFigure(poseOf(Stance::Stand, 0), {}, view, look.isMale()).layers, view);
+        figure.paint(painter, placeFigure(poseOf(Stance::Stand, 0), {}, view, look.isMale()).layers, view);
         return image;
     }
 };
@@ -58,6 +62,21 @@ TEST_F(AvatarTest, ADrawingRecordedInOneHairColourIsNotReusedForAnother) {
     const QImage firstPicture = picture(first, FigureView::Front);
     EXPECT_NE(picture(Look{.numColor = 0}, FigureView::Front), firstPicture);
     EXPECT_EQ(picture(first, FigureView::Front), firstPicture);
+}
+
+TEST_F(AvatarTest, APartOfAFigureAndAViewShownLaterPaintAsTheWholeAndTheFirstWould) {
+    const Look look{.sexo = Look::kMale, .numCabelo = 3, .numFaceHair = 1};
+    const QImage whole = picture(look, FigureView::Front);
+    for (const int top : {0, 70, 150}) {
+        FigurePainter painter(table<Wardrobe>().outfitOf(look), contentPath("avatar/art"));
+        EXPECT_EQ(picture(painter, look, FigureView::Front, top, 50), whole.copy(0, top, 120, 50)) << top;
+        // What the part left out shows when the whole figure does.
+        EXPECT_EQ(picture(painter, look, FigureView::Front), whole) << top;
+    }
+    FigurePainter turning(table<Wardrobe>().outfitOf(look), contentPath("avatar/art"));
+    const QImage side = picture(turning, look, FigureView::Side);
+    EXPECT_EQ(picture(turning, look, FigureView::Front), whole);
+    EXPECT_EQ(side, picture(look, FigureView::Side));
 }
 
 TEST_F(AvatarTest, PresetsLeaveThePlayersToneAlone) {

@@ -40,23 +40,48 @@ QString tinted(QString svg, const QHash<QString, QColor>& tints) {
     return svg;
 }
 
-QHash<QString, QPicture> recordLayers(const QString& svg) {
+FigurePainter::Drawing readDrawing(const QString& svg) {
     static const QRegularExpression layerName(R"re(<g id="([^"]+)")re");
-    QSvgRenderer renderer(svg.toUtf8());
-    QHash<QString, QPicture> layers;
-    for (const QRegularExpressionMatch& match : layerName.globalMatch(svg)) {
-        const QString name = match.captured(1);
-        QPainter recorder(&layers[name]);
-        // Drawn by name, a group ignores its parent's transform, which only lays out the sheet for an editor.
-        renderer.render(&recorder, name, renderer.boundsOnElement(name));
+    FigurePainter::Drawing drawing{.svg = svg.toUtf8()};
+    for (const QRegularExpressionMatch& match : layerName.globalMatch(svg)) drawing.names.insert(match.captured(1));
+    return drawing;
+}
+
+/// The prefix of the view that a layer belongs to.
+QStringView viewOfLayer(QStringView name) {
+    for (const QStringView prefix : {u"side-", u"back-"}) {
+        if (name.startsWith(prefix)) return prefix;
     }
-    return layers;
+    return {};
+}
+
+/// Records the layers of one view that are not yet recorded, so that a drawing is read once for each view shown.
+void recordView(QSvgRenderer& renderer, FigurePainter::Drawing& drawing, QStringView view) {
+    for (const QString& name : drawing.names) {
+        if (viewOfLayer(name) != view || drawing.recorded.contains(name)) continue;
+        const QRectF bounds = renderer.boundsOnElement(name);
+        FigurePainter::Layer& layer = drawing.recorded[name];
+        QPainter recorder(&layer.picture);
+        // Drawn by name, a group ignores its parent's transform, which only lays out the sheet for an editor.
+        renderer.render(&recorder, name, bounds);
+        recorder.end();
+        layer.bounds = bounds.united(layer.picture.boundingRect());
+    }
+}
+
+/// Where a recording reaches on the device, with room for the smoothing of its edges.
+bool reachesDevice(const QPainter& painter, const QRectF& bounds) {
+    constexpr double kEdge = 4;
+    const QPaintDevice* device = painter.device();
+    if (!device) return true;
+    const QRectF reach = painter.combinedTransform().mapRect(bounds).adjusted(-kEdge, -kEdge, kEdge, kEdge);
+    return reach.intersects(QRectF(0, 0, device->width(), device->height()));
 }
 
 /// Drawings recorded in their tints, by file and tints: every scene with a figure would otherwise read and record the
 /// same ones again. Kept few, as an outfit being tried on makes new ones.
 constexpr qsizetype kRecordedDrawingsKept = 32;
-Static<QHash<QString, QHash<QString, QPicture>>> recordedDrawings;
+Static<QHash<QString, std::shared_ptr<FigurePainter::Drawing>>> recordedDrawings;
 
 QString recordingKey(const QString& file, const QHash<QString, QColor>& tints) {
     QString key = file;
@@ -71,9 +96,14 @@ QString prefixOf(FigureView view) {
 
 }  // namespace
 
+FigurePainter::FigurePainter() = default;
+FigurePainter::FigurePainter(FigurePainter&&) noexcept = default;
+FigurePainter& FigurePainter::operator=(FigurePainter&&) noexcept = default;
+FigurePainter::~FigurePainter() = default;
+
 FigurePainter::FigurePainter(const Outfit& outfit, const QString& artFolder) {
     const QHash<QString, QColor> tints = tintsOf(outfit);
-    QHash<QString, Drawing>& recorded = *recordedDrawings;
+    QHash<QString, std::shared_ptr<Drawing>>& recorded = *recordedDrawings;
     for (const QString& name : outfit.drawings) {
         QFile file(artFolder + '/' + name + ".svg");
         const QString key = recordingKey(file.fileName(), tints);
@@ -81,24 +111,34 @@ FigurePainter::FigurePainter(const Outfit& outfit, const QString& artFolder) {
             drawings_.push_back(*kept);
         } else if (file.open(QIODevice::ReadOnly)) {
             if (recorded.size() >= kRecordedDrawingsKept) recorded.clear();
-            drawings_.push_back(recorded[key] = recordLayers(tinted(QString::fromUtf8(file.readAll()), tints)));
+            drawings_.push_back(recorded[key] = std::make_shared<Drawing>(
+                                    readDrawing(tinted(QString::fromUtf8(file.readAll()), tints))));
         } else {
             qWarning() << "Cannot read the avatar drawing" << file.fileName();
         }
     }
 }
 
-void FigurePainter::paint(QPainter& painter, const std::vector<PlacedLayer>& layers, FigureView view) const {
+void FigurePainter::paint(QPainter& painter, const std::vector<PlacedLayer>& layers, FigureView view) {
     const QString prefix = prefixOf(view);
+    renderers_.resize(drawings_.size());
     for (const PlacedLayer& layer : layers) {
         const QString forView = prefix + layer.name;
-        for (const Drawing& drawing : drawings_) {
-            auto picture = drawing.constFind(forView);
-            if (picture == drawing.cend()) picture = drawing.constFind(layer.name);
-            if (picture == drawing.cend()) continue;
+        for (std::size_t index = 0; index < drawings_.size(); ++index) {
+            Drawing& drawing = *drawings_[index];
+            const QString& name = drawing.names.contains(forView) ? forView : layer.name;
+            if (!drawing.names.contains(name)) continue;
             painter.save();
             painter.setTransform(layer.transform, true);
-            painter.drawPicture(0, 0, *picture);
+            auto recorded = drawing.recorded.find(name);
+            if (recorded == drawing.recorded.end()) {
+                std::unique_ptr<QSvgRenderer>& renderer = renderers_[index];
+                if (!renderer) renderer = std::make_unique<QSvgRenderer>(drawing.svg);
+                recordView(*renderer, drawing, viewOfLayer(name));
+                recorded = drawing.recorded.find(name);
+            }
+            if (recorded != drawing.recorded.end() && reachesDevice(painter, recorded->bounds))
+                painter.drawPicture(0, 0, recorded->picture);
             painter.restore();
         }
     }

@@ -5,27 +5,50 @@
 
 #include <QHash>
 #include <QPicture>
+#include <QSet>
+
+#include <memory>
 
 class QPainter;
+class QSvgRenderer;
 
 namespace solvira {
 
-/// Paints placed layers in one outfit. The drawings are read and tinted once, and kept as recorded strokes,
-/// so that the figure is sharp at any size and angle.
+/// Paints placed layers in one outfit. The drawings are read and tinted once, and their layers kept as recorded
+/// strokes, so that the figure is sharp at any size and angle.
 class FigurePainter {
 public:
-    FigurePainter() = default;
+    /// One layer of a drawing, and where its strokes reach.
+    struct Layer {
+        QPicture picture;
+        QRectF bounds;
+    };
+    /// One drawing in the outfit's tints. A layer is recorded when it is first painted: a figure shows one view of
+    /// the three that a drawing holds, and a framed one only part of that.
+    struct Drawing {
+        QByteArray svg;
+        QSet<QString> names;
+        QHash<QString, Layer> recorded;
+    };
+
+    FigurePainter();
+    FigurePainter(FigurePainter&&) noexcept;
+    FigurePainter& operator=(FigurePainter&&) noexcept;
+    ~FigurePainter();
 
     /// Reads the outfit's drawings from `artFolder`; one that cannot be read is logged and left out.
     FigurePainter(const Outfit& outfit, const QString& artFolder);
 
-    /// For each layer, paints what every drawing has under that name, preferring its version for the view.
-    void paint(QPainter& painter, const std::vector<PlacedLayer>& layers, FigureView view) const;
+    /// For each layer, paints what every drawing has under that name, preferring its version for the view. A layer
+    /// that would fall wholly outside the painter's device is left out.
+    void paint(QPainter& painter, const std::vector<PlacedLayer>& layers, FigureView view);
 
 private:
-    using Drawing = QHash<QString, QPicture>;
-
-    std::vector<Drawing> drawings_;
+    /// Shared with the other figures in the same tints, which then need not record the same layers again.
+    std::vector<std::shared_ptr<Drawing>> drawings_;
+    /// Each drawing read for the layers that it was first asked for, and kept for those that a later pose or view
+    /// brings into sight.
+    std::vector<std::unique_ptr<QSvgRenderer>> renderers_;
 };
 
 }  // namespace solvira
