@@ -17,6 +17,7 @@ Item {
     readonly property bool healthStep: kind === ArvoreClass.HealthForm
     readonly property bool firstStep: kind === ArvoreClass.PlayerForm
     readonly property bool ofPlayer: firstStep || healthStep || editing && arvore.idSelecionado === 0
+    property bool removing: false
 
     // There is no tree to return to yet.
     signal leave
@@ -88,7 +89,7 @@ Item {
                     phrase: "Arvore/Ficha/Remover"
                     glyph: "delete"
                     compact: true
-                    onClicked: removal.shown = form.arvore.podeRemover()
+                    onClicked: form.removing = form.arvore.podeRemover()
                 }
             }
             Lazy {
@@ -99,13 +100,19 @@ Item {
             }
         }
     }
-    ConfirmPopup {
-        id: removal
-        objectName: "removePopup"
-        titlePhrase: "Arvore/Ficha/Remover"
-        phrase: "Arvore/Ficha/RemoverCerteza"
-        dangerous: true
-        onAccepted: form.arvore.removerPessoa()
-        onDismissed: shown = false
+    // Made when it is asked for.
+    Lazy {
+        anchors.fill: parent
+        z: Theme.popupZ
+        active: form.removing
+        sourceComponent: ConfirmPopup {
+            objectName: "removePopup"
+            shown: true
+            titlePhrase: "Arvore/Ficha/Remover"
+            phrase: "Arvore/Ficha/RemoverCerteza"
+            dangerous: true
+            onAccepted: form.arvore.removerPessoa()
+            onDismissed: form.removing = false
+        }
     }
 }
