@@ -58,7 +58,10 @@ TEST_F(SaveRecords, ZenScenesKeepTheirDecorations) {
     EXPECT_THAT(zen.GetCena("Festa")->areaPossuiDecoracao, ElementsAre(1, 2, 1));
     EXPECT_THAT(zen.GetCena("Festa")->decorNaCena, ElementsAre("Fogueira,0", "Mesa,3", ""));
     EXPECT_EQ(std::ranges::find(zen.decoracoes, "Mesa,3", &AreaZenData::Decoracao::nome)->nivel, 2);
-    EXPECT_FALSE(playerSave().dirty()) << "it saves at once";
+    // Written once the scene that it sets up has been drawn.
+    EXPECT_TRUE(playerSave().dirty());
+    driver().wait(0.1);
+    EXPECT_FALSE(playerSave().dirty());
 }
 
 TEST_F(SaveRecords, BadIndexesAndUnknownScenesChangeNothing) {

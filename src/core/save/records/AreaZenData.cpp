@@ -34,7 +34,7 @@ void AreaZenData::InicializaCena(const QString& cena, const QStringList& tipoObj
         UpdateDecoracaoCena(cena, tipoObjetos[area], 0, evento ? kNivelLimpo : kNivelSujo, area, state);
     }
     record.initialized = dirty = true;
-    GeneralGameManager::instance().saveData();
+    GeneralGameManager::instance().saveSoon();
 }
 
 void AreaZenData::AddCena(const QString& sceneName, bool evento) {
