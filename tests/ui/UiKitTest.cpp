@@ -1,4 +1,5 @@
 #include <QPainter>
+#include <QQmlExpression>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -7,6 +8,7 @@
 #include "engine/stage/Stage.h"
 #include "support/AppTest.h"
 #include "support/driver/Legibility.h"
+#include "ui/ThemeValues.h"
 #include "ui/UiFeedback.h"
 #include "ui/text/Photo.h"
 
@@ -264,6 +266,111 @@ TEST_F(UiKit, APaintedItemShowsEachNewPainting) {
     EXPECT_EQ(shown(0.75), filled);
     EXPECT_EQ(shown(0.25), track);
     EXPECT_EQ(shown(0.75), filled);
+}
+
+class Emblems : public AppTest {
+protected:
+    void SetUp() override {
+        showTestScene("ui/Emblems.qml");
+        driver().wait(0.1);
+        emblem = driver().find("emblem");
+        ASSERT_NE(emblem, nullptr);
+    }
+
+    QQuickItem* scene() { return driver().find("emblems"); }
+    /// The items that the emblem shows.
+    std::vector<QQuickItem*> shown() {
+        std::vector<QQuickItem*> items;
+        for (QQuickItem* child : emblem->childItems()) {
+            if (child->isVisible()) items.push_back(child);
+        }
+        return items;
+    }
+    QColor pixelOf(const QString& name, QPointF at) {
+        const QQuickItem* item = driver().find(name);
+        return QColor(driver().screenshot().pixel(item->mapToScene(at).toPoint()));
+    }
+
+    QQuickItem* emblem = nullptr;
+};
+
+TEST_F(Emblems, AnEmblemShowsItsPictureOrElseItsIconAndHidesWithNeither) {
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(shown()[0]->inherits("solvira::Picture"));
+    EXPECT_EQ(shown()[0]->size(), QSizeF(120, 120));
+    EXPECT_TRUE(emblem->isVisible());
+
+    scene()->setProperty("glyph", "star");
+    driver().wait(0.1);
+    EXPECT_TRUE(shown()[0]->inherits("solvira::Picture")) << "a picture comes before an icon";
+
+    scene()->setProperty("picture", "");
+    driver().wait(0.1);
+    ASSERT_EQ(shown().size(), 1u);
+    QQuickItem* icon = shown()[0];
+    EXPECT_EQ(icon->property("text").toString(), "star");
+    EXPECT_EQ(icon->property("color").value<QColor>(), QColor("#9A1F1F"));
+    EXPECT_EQ(icon->property("font").value<QFont>().pixelSize(), 120);
+    EXPECT_EQ(icon->size(), QSizeF(120, 120));
+
+    emblem->setProperty("size", 90);
+    scene()->setProperty("glyph", "home");
+    driver().wait(0.1);
+    EXPECT_EQ(icon->property("text").toString(), "home");
+    EXPECT_EQ(icon->property("font").value<QFont>().pixelSize(), 90);
+    EXPECT_EQ(emblem->size(), QSizeF(90, 90));
+    EXPECT_EQ(icon->size(), QSizeF(90, 90));
+
+    scene()->setProperty("glyph", "");
+    driver().wait(0.1);
+    EXPECT_FALSE(emblem->isVisible());
+    EXPECT_TRUE(shown().empty());
+
+    scene()->setProperty("picture", "ui/art/coin");
+    driver().wait(0.1);
+    EXPECT_TRUE(emblem->isVisible());
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0]->property("source").toString(), "ui/art/coin");
+}
+
+TEST_F(Emblems, AButtonSinksAndDarkensWhileHeldAndADisabledOneLiesFlat) {
+    const QQuickItem* button = driver().find("press");
+    // Just under the face's top edge, and beside the words.
+    const QPointF top(button->width() / 2, 6);
+    const QPointF side(40, button->height() / 2);
+    const QColor primary("#0A5560");
+    const QColor pressed(primary.darker(106).rgb());
+    EXPECT_EQ(pixelOf("press", top), primary);
+    EXPECT_EQ(pixelOf("press", side), primary);
+
+    driver().press(driver().areaOf("press").center());
+    driver().wait(0.5);
+    EXPECT_NE(pixelOf("press", top), primary) << "the face has sunk below its top edge";
+    EXPECT_NE(pixelOf("press", top), pressed);
+    EXPECT_EQ(pixelOf("press", side), pressed);
+    driver().release();
+    driver().wait(0.5);
+    EXPECT_EQ(pixelOf("press", top), primary);
+    EXPECT_EQ(pixelOf("press", side), primary);
+
+    const QColor sand("#F1E6D0");
+    EXPECT_NE(pixelOf("off", top), sand);
+    EXPECT_EQ(pixelOf("off", side), sand);
+    EXPECT_EQ(pixelOf("outlined", top), QColor(Qt::white)) << "inside its outline";
+}
+
+TEST_F(Emblems, TheKitsItemsDrawWithTheThemesValues) {
+    const auto theme = [&](const char* name) {
+        QQmlExpression expression(qmlContext(scene()), scene(), QString("Theme.") + name);
+        return expression.evaluate();
+    };
+    EXPECT_EQ(theme("card").value<QColor>(), ThemeValues::card);
+    EXPECT_EQ(theme("ink").value<QColor>(), ThemeValues::ink);
+    EXPECT_EQ(theme("shadow").value<QColor>(), ThemeValues::shadow);
+    EXPECT_EQ(theme("iconSize").toInt(), ThemeValues::iconSize);
+    EXPECT_EQ(theme("radius").toInt(), ThemeValues::radius);
+    EXPECT_EQ(theme("lip").toInt(), ThemeValues::lip);
+    EXPECT_EQ(theme("quick").toInt(), ThemeValues::quick);
 }
 
 class SurfaceLook : public AppTest, public testing::WithParamInterface<QSize> {};

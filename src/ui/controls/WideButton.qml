@@ -40,6 +40,6 @@ ButtonBase {
         radius: button.compact ? Theme.radius : Theme.radiusLarge
         // A disabled button lies flat, so that its state does not rest on colour alone.
         down: button.down
-        sink: button.down || !button.enabled ? Theme.lip - 3 : 0
+        lowered: !button.enabled
     }
 }
