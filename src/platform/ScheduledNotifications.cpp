@@ -12,6 +12,7 @@ namespace solvira {
 namespace {
 
 constexpr double kSecondsBetweenChecks = 1;
+constexpr double kSecondsBeforeStoring = 0.25;
 constexpr qint64 kSecondsPerDay = 24 * 60 * 60;
 // A reminder that fell due long ago, while the app was closed, is no use to someone who has just opened it.
 constexpr qint64 kLatestDeliverySeconds = 60 * 60;
@@ -38,8 +39,13 @@ ScheduledNotifications::ScheduledNotifications(QString path)
     readJsonFile(path_, [this](const Json& stored) {
         stored.at("channels").get_to(channels_);
         stored.at("scheduled").get_to(scheduled_);
+        stored_ = stored;
     });
     std::erase_if(scheduled_, [](const Notification& notification) { return !notification.fireTime.isValid(); });
+}
+
+ScheduledNotifications::~ScheduledNotifications() {
+    if (unstoredSince_) store();
 }
 
 void ScheduledNotifications::registerChannel(const NotificationChannel& channel) {
@@ -47,23 +53,24 @@ void ScheduledNotifications::registerChannel(const NotificationChannel& channel)
     if (std::ranges::find(channels_, channel) != channels_.end()) return;
     std::erase_if(channels_, [&](const NotificationChannel& known) { return known.id == channel.id; });
     channels_.push_back(channel);
-    store();
+    storeSoon();
 }
 
 void ScheduledNotifications::schedule(const Notification& notification) {
     if (!notification.fireTime.isValid()) return logWarning("A notification without a valid time was not scheduled");
     scheduled_.push_back(notification);
-    store();
+    storeSoon();
 }
 
 void ScheduledNotifications::cancelAllScheduled() {
     if (scheduled_.empty()) return;
     scheduled_.clear();
-    store();
+    storeSoon();
 }
 
 void ScheduledNotifications::onFrame() {
     const double seconds = service<Time>().realNow();
+    if (unstoredSince_ && seconds >= *unstoredSince_ + kSecondsBeforeStoring) store();
     if (seconds < nextCheck_) return;
     nextCheck_ = seconds + kSecondsBetweenChecks;
 
@@ -77,7 +84,7 @@ void ScheduledNotifications::onFrame() {
             scheduled_.push_back(notification);
         }
     }
-    store();
+    storeSoon();
 }
 
 void ScheduledNotifications::deliver(Notification notification, const QDateTime& now) {
@@ -91,8 +98,14 @@ void ScheduledNotifications::deliver(Notification notification, const QDateTime&
     scheduled_.push_back(std::move(notification));
 }
 
-void ScheduledNotifications::store() const {
-    writeJsonFile(path_, {{"channels", channels_}, {"scheduled", scheduled_}});
+void ScheduledNotifications::storeSoon() {
+    if (!unstoredSince_) unstoredSince_ = service<Time>().realNow();
+}
+
+void ScheduledNotifications::store() {
+    unstoredSince_.reset();
+    Json json = {{"channels", channels_}, {"scheduled", scheduled_}};
+    if (json != stored_ && writeJsonFile(path_, json)) stored_ = std::move(json);
 }
 
 }  // namespace solvira

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/Event.h"
+#include "engine/Json.h"
+
+#include <optional>
 #include "platform/Notifications.h"
 
 namespace solvira {
@@ -9,6 +12,8 @@ namespace solvira {
 class ScheduledNotifications : public Notifications {
 public:
     explicit ScheduledNotifications(QString path);
+    ~ScheduledNotifications() override;
+    Q_DISABLE_COPY_MOVE(ScheduledNotifications)
 
     void registerChannel(const NotificationChannel& channel) override;
     std::vector<NotificationChannel> channels() const override { return channels_; }
@@ -21,9 +26,16 @@ private:
 
     void onFrame();
     void deliver(Notification notification, const QDateTime& now);
-    void store() const;
+    /// Writes the file a frame or more later, once for all the changes made meanwhile: a visit to the hub cancels and
+    /// schedules again within the frames that first draw it.
+    void storeSoon();
+    void store();
 
     QString path_;
+    /// What the file holds.
+    Json stored_;
+    /// The real time of the first change that the file lacks.
+    std::optional<double> unstoredSince_;
     std::vector<NotificationChannel> channels_;
     std::vector<Notification> scheduled_;
     double nextCheck_ = 0;

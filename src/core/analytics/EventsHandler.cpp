@@ -28,6 +28,26 @@ QString poolPath() {
     return service<Files>().path("innerdata/event_pool.json");
 }
 
+/// The pool is one JSON object whose list has an event a line. Each line is padded with spaces to whole cipher pieces,
+/// so that it enciphers alike wherever it stands; only the first event's line begins without a comma.
+QByteArray padded(QByteArray line) {
+    const qsizetype lineBreak = 1;
+    const qsizetype past = (line.size() + lineBreak) % FileEncryption::Pieces::kPieceBytes;
+    if (past != 0) line.append(FileEncryption::Pieces::kPieceBytes - past, ' ');
+    return line.append('\n');
+}
+
+QByteArray poolHead() {
+    return padded(QByteArray("{\"") + kPoolKey + "\": [");
+}
+
+constexpr const char* kPoolTail = "]}";
+
+QByteArray lineOf(const EventsDescriptor& event, bool first) {
+    const std::string json = writeRecord(event).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return padded((first ? " " : ",") + QByteArray::fromStdString(json));
+}
+
 void send(const EventsDescriptor& event) {
     logInfo("[EventsHandler::sendData] Sending event: " + event.eventName + " \n " +
             QString::fromStdString(writeRecord(event).dump()));
@@ -62,13 +82,45 @@ void EventsHandler::onDestroy() {
 void EventsHandler::newEvent(const QString& eType, DataDictionary data) {
     const QString name = eType.toLower();
     data["event_name"] = name;
-    eventsQueue.push_back({storedDateTime(service<Clock>().now()), name, std::move(data)});
+    queue({storedDateTime(service<Clock>().now()), name, std::move(data)});
     sendOrSave();
 }
 
+void EventsHandler::queue(EventsDescriptor event) {
+    eventsQueue.push_back(std::move(event));
+    pooled_ = false;
+}
+
+void EventsHandler::dropFirst() {
+    eventsQueue.pop_front();
+    if (!pieces_.empty()) pieces_.pop_front();
+    first_.clear();
+    pooled_ = false;
+}
+
+const FileEncryption::Pieces& EventsHandler::cipher() {
+    if (!cipher_) {
+        cipher_.emplace(savePassPhrase());
+        head_ = cipher_->inner(poolHead());
+    }
+    return *cipher_;
+}
+
 void EventsHandler::saveData() {
-    const QString pool = indentedJson({{kPoolKey, writeRecord(eventsQueue)}});
-    if (pool != pooled_ && writeEnciphered(poolPath(), pool)) pooled_ = pool;
+    if (pooled_) return;
+    const FileEncryption::Pieces& pieces = cipher();
+    if (pieces_.size() > eventsQueue.size()) {
+        pieces_.clear();
+        first_.clear();
+    }
+    while (pieces_.size() < eventsQueue.size())
+        pieces_.push_back(pieces.inner(lineOf(eventsQueue[pieces_.size()], false)));
+    QByteArray pool = head_;
+    if (!eventsQueue.empty() && first_.isEmpty()) first_ = pieces.inner(lineOf(eventsQueue.front(), true));
+    pool += first_;
+    for (size_t event = 1; event < pieces_.size(); ++event) pool += pieces_[event];
+    pool += pieces.last(kPoolTail);
+    pooled_ = Files::replace(poolPath(), pool);
 }
 
 void EventsHandler::saveSoon() {
@@ -90,8 +142,10 @@ void EventsHandler::loadData() {
         parseRecord(FileEncryption::Decrypt(QString::fromUtf8(*contents), savePassPhrase()));
     if (!pool) return logWarning("The analytics pool cannot be read; its events are lost.");
     readRecord(pool->value(kPoolKey, Json()), eventsQueue);
-    logMistyped("The analytics pool", *pool, {{kPoolKey, writeRecord(eventsQueue)}});
-    std::erase_if(eventsQueue, [](const EventsDescriptor& event) { return event.eventName.isEmpty(); });
+    const bool mistyped = logMistyped("The analytics pool", *pool, {{kPoolKey, writeRecord(eventsQueue)}});
+    const bool dropped =
+        std::erase_if(eventsQueue, [](const EventsDescriptor& event) { return event.eventName.isEmpty(); }) > 0;
+    pooled_ = !mistyped && !dropped;
 }
 
 void EventsHandler::sendOrSave() {
@@ -106,7 +160,7 @@ Routine EventsHandler::sendData() {
     co_await nextFrame();
     while (!eventsQueue.empty() && service<Reachability>().isOnline()) {
         send(eventsQueue.front());
-        eventsQueue.pop_front();
+        dropFirst();
         // Otherwise a kill would have the event sent again at the next start.
         saveData();
         co_await realSeconds(kSecondsBetweenEvents);

@@ -3,8 +3,10 @@
 #include <QDateTime>
 #include <QPointer>
 #include <deque>
+#include <optional>
 
 #include "core/save/DataDictionary.h"
+#include "core/save/FileEncryption.h"
 #include "engine/App.h"
 #include "engine/Component.h"
 
@@ -24,7 +26,7 @@ public:
     /// The live handler; the first call makes it and reads the pool.
     static EventsHandler& instance();
 
-    /// The events not sent yet, oldest first.
+    /// The events not sent yet, oldest first. Only the handler changes it.
     std::deque<EventsDescriptor> eventsQueue;
 
     /// Queues an event under its lower-cased name, which is also added to the parameters as "event_name".
@@ -41,6 +43,9 @@ protected:
 
 private:
     void loadData();
+    void queue(EventsDescriptor event);
+    void dropFirst();
+    const FileEncryption::Pieces& cipher();
     void sendOrSave();
     Routine sendData();
     Routine saveAfterFrames();
@@ -49,8 +54,16 @@ private:
 
     RoutineHandle sending_;
     RoutineHandle pendingSave_;
-    /// The JSON that the pool file holds.
-    QString pooled_;
+    /// The enciphered pieces of the pool file of the first events queued, each as it stands after another event: the
+    /// file is written again after every event sent, and enciphering each event once keeps that work in step with the
+    /// events rather than with the queue's length.
+    std::deque<QByteArray> pieces_;
+    /// The first event's piece, which has no comma before it.
+    QByteArray first_;
+    std::optional<FileEncryption::Pieces> cipher_;
+    QByteArray head_;
+    /// The pool file holds the queue as it is.
+    bool pooled_ = false;
 };
 
 }  // namespace solvira

@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -38,19 +39,43 @@ constexpr const char* kFailure = "Wrong Input. ";
 enum class Direction { Decipher = 0, Encipher = 1 };
 
 constexpr int kBlock = 8;
+static_assert(Pieces::kPieceBytes % kBlock == 0 && Pieces::kPieceBytes % 3 == 0);
 
-/// Triple DES with two keys, block by block, with PKCS #7 padding, keyed by the pass phrase's MD5: the format that
-/// every existing save has. It calls the cipher directly, as OpenSSL's generic interface would first load a provider of
-/// every algorithm it has, which costs each start 2 MB and 2 ms for this one old cipher.
-std::optional<QByteArray> transform(const QByteArray& input, const QString& passPhrase, Direction direction) {
-    const QByteArray key = QCryptographicHash::hash(passPhrase.toLatin1(), QCryptographicHash::Md5);
-    std::array<DES_key_schedule, 2> schedules{};
-    for (size_t half = 0; half < schedules.size(); ++half) {
-        DES_cblock part{};
-        std::memcpy(part, key.constData() + half * kBlock, kBlock);
-        DES_set_key_unchecked(&part, &schedules[half]);
+std::atomic<std::uint64_t> transformedBlocks{0};
+
+}  // namespace
+
+/// Triple DES with two keys, block by block, keyed by the pass phrase's MD5: the format that every existing save has.
+/// It calls the cipher directly, as OpenSSL's generic interface would first load a provider of every algorithm it has,
+/// which costs each start 2 MB and 2 ms for this one old cipher.
+struct Pieces::Keys {
+    // The cipher reads them only, though its interface asks for them writable.
+    mutable std::array<DES_key_schedule, 2> schedules{};
+
+    explicit Keys(const QString& passPhrase) {
+        const QByteArray key = QCryptographicHash::hash(passPhrase.toLatin1(), QCryptographicHash::Md5);
+        for (size_t half = 0; half < schedules.size(); ++half) {
+            DES_cblock part{};
+            std::memcpy(part, key.constData() + half * kBlock, kBlock);
+            DES_set_key_unchecked(&part, &schedules[half]);
+        }
     }
 
+    /// `data` must be whole blocks.
+    void transform(QByteArray& data, Direction direction) const {
+        const int mode = direction == Direction::Encipher ? DES_ENCRYPT : DES_DECRYPT;
+        for (qsizetype at = 0; at < data.size(); at += kBlock) {
+            auto* block = reinterpret_cast<DES_cblock*>(data.data() + at);
+            DES_ecb3_encrypt(block, block, &schedules[0], &schedules[1], &schedules[0], mode);
+        }
+        transformedBlocks += static_cast<std::uint64_t>(data.size() / kBlock);
+    }
+};
+
+namespace {
+
+/// With PKCS #7 padding.
+std::optional<QByteArray> transform(const QByteArray& input, const Pieces::Keys& keys, Direction direction) {
     QByteArray data = input;
     if (direction == Direction::Encipher) {
         const int padding = kBlock - data.size() % kBlock;
@@ -58,11 +83,7 @@ std::optional<QByteArray> transform(const QByteArray& input, const QString& pass
     } else if (data.isEmpty() || data.size() % kBlock != 0) {
         return std::nullopt;
     }
-    const int mode = direction == Direction::Encipher ? DES_ENCRYPT : DES_DECRYPT;
-    for (qsizetype at = 0; at < data.size(); at += kBlock) {
-        auto* block = reinterpret_cast<DES_cblock*>(data.data() + at);
-        DES_ecb3_encrypt(block, block, &schedules[0], &schedules[1], &schedules[0], mode);
-    }
+    keys.transform(data, direction);
     if (direction == Direction::Decipher) {
         const int padding = static_cast<unsigned char>(data.back());
         if (padding < 1 || padding > kBlock || !data.endsWith(QByteArray(padding, static_cast<char>(padding))))
@@ -75,7 +96,7 @@ std::optional<QByteArray> transform(const QByteArray& input, const QString& pass
 }  // namespace
 
 QString Encrypt(const QString& strToEncrypt, const QString& strKey) {
-    const auto bytes = transform(strToEncrypt.toUtf8(), strKey, Direction::Encipher);
+    const auto bytes = transform(strToEncrypt.toUtf8(), Pieces::Keys(strKey), Direction::Encipher);
     return bytes ? QString::fromLatin1(bytes->toBase64()) : QString(kFailure) + "The cipher is not available.";
 }
 
@@ -84,12 +105,29 @@ QString Decrypt(const QString& strEncrypted, const QString& strKey) {
     const QByteArray base64 = strEncrypted.simplified().remove(' ').toLatin1();
     const auto decoded = QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded) return QString(kFailure) + "The text is not Base64.";
-    const auto bytes = transform(*decoded, strKey, Direction::Decipher);
+    const auto bytes = transform(*decoded, Pieces::Keys(strKey), Direction::Decipher);
     return bytes ? QString::fromUtf8(*bytes) : QString(kFailure) + "The text is damaged or has another pass phrase.";
 }
 
 bool failed(const QString& result) {
     return result.startsWith(kFailure);
+}
+
+std::uint64_t blocksTransformed() {
+    return transformedBlocks;
+}
+
+Pieces::Pieces(const QString& passPhrase) : keys_(std::make_shared<const Keys>(passPhrase)) {}
+
+QByteArray Pieces::inner(const QByteArray& piece) const {
+    if (piece.size() % kPieceBytes != 0) return {};
+    QByteArray data = piece;
+    keys_->transform(data, Direction::Encipher);
+    return data.toBase64();
+}
+
+QByteArray Pieces::last(const QByteArray& piece) const {
+    return transform(piece, *keys_, Direction::Encipher).value_or(QByteArray()).toBase64();
 }
 
 }  // namespace FileEncryption

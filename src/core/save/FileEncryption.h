@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <cstdint>
+#include <memory>
 
 namespace solvira {
 
@@ -20,6 +24,31 @@ QString Encrypt(const QString& strToEncrypt, const QString& strKey);
 QString Decrypt(const QString& strEncrypted, const QString& strKey);
 /// True when `result` is a failure text of `Encrypt` or `Decrypt`. Never write such a result to a file.
 bool failed(const QString& result);
+
+/// Blocks of eight bytes that have gone through the cipher in this process, either way.
+std::uint64_t blocksTransformed();
+
+/// Enciphers a text in pieces, for a file that changes piece by piece: each piece's Base64 depends on that piece alone,
+/// and the pieces' Base64 forms joined are `Encrypt` of the pieces joined. Every piece but the last must be a whole
+/// number of `kPieceBytes` long.
+class Pieces {
+public:
+    /// Whole cipher blocks of eight bytes and whole Base64 groups of three.
+    static constexpr int kPieceBytes = 24;
+
+    explicit Pieces(const QString& passPhrase);
+
+    /// A piece before the last, as Base64; nothing if its length is not a multiple of `kPieceBytes`.
+    QByteArray inner(const QByteArray& piece) const;
+    /// The last piece, padded as the end of the whole text, as Base64.
+    QByteArray last(const QByteArray& piece) const;
+
+    /// The key schedules of a pass phrase.
+    struct Keys;
+
+private:
+    std::shared_ptr<const Keys> keys_;
+};
 
 }  // namespace FileEncryption
 }  // namespace solvira

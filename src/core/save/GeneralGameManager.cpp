@@ -136,8 +136,10 @@ bool GeneralGameManager::stampAndWrite(const QString& version) {
 
 bool GeneralGameManager::write(GamesWrapper save) {
     save.clearDirtyState();
-    if (!SaveFile::write(save)) return false;
-    savedJson_ = save.toJson();
+    // Written out once: a year's save takes a few milliseconds.
+    QString json = save.toJson();
+    if (!SaveFile::write(json)) return false;
+    savedJson_ = std::move(json);
     return true;
 }
 

@@ -34,8 +34,8 @@ std::optional<GamesWrapper> read() {
     return std::nullopt;
 }
 
-bool write(const GamesWrapper& save) {
-    return writeEnciphered(path(), save.toJson());
+bool write(const QString& saveJson) {
+    return writeEnciphered(path(), saveJson);
 }
 
 QString owner() {

@@ -12,8 +12,8 @@ namespace SaveFile {
 QString path();
 /// The stored container. Nothing when the file is missing or unreadable; an unreadable one is set aside first.
 std::optional<GamesWrapper> read();
-/// Replaces the file in one step. On failure: logs, keeps the old file, returns false.
-bool write(const GamesWrapper& save);
+/// Replaces the file in one step with a container's JSON. On failure: logs, keeps the old file, returns false.
+bool write(const QString& saveJson);
 
 /// The user whose cloud copy this file was last reconciled with; empty when there is none.
 QString owner();

@@ -111,7 +111,8 @@ void DesafioDiarioManager::VerificaUltimaJogada() {
         score = decayedScore(score, dificuldades.pontuacaoCair, steps);
     }
     dificuldades.SalvaDificuldades();
-    stampLastPlayed();
+    // The day's first visit to the hub comes here: its load does not wait for the save.
+    stampLastPlayed(false);
 }
 
 void DesafioDiarioManager::PegaDiasPassados() {
@@ -124,11 +125,15 @@ void DesafioDiarioManager::PegaDiasPassados() {
     if (parseStoredDate(record.dataPrimeiroAcesso)) diasAcesso = wholeDaysSince(record.dataPrimeiroAcesso, now);
 }
 
-void DesafioDiarioManager::stampLastPlayed() {
+void DesafioDiarioManager::stampLastPlayed(bool writeNow) {
     TreinoDiarioData& record = treinoDiarioData();
     record.ultimaDataJogada = storedDateTime(service<Clock>().now());
     record.dirty = true;
-    GeneralGameManager::instance().saveData();
+    if (writeNow) {
+        GeneralGameManager::instance().saveData();
+    } else {
+        GeneralGameManager::instance().saveSoon();
+    }
 }
 
 void DesafioDiarioManager::ResetarTreinamentoDiario() {

@@ -99,7 +99,8 @@ private:
     void startNewDay(bool diaAnteriorCompleto);
     void VerificaUltimaJogada();
     void PegaDiasPassados();
-    void stampLastPlayed();
+    /// Notes the time in the save, and writes it at once, or else once the scene being opened has been drawn.
+    void stampLastPlayed(bool writeNow = true);
     void sendEvent(const QString& name, DataDictionary parameters) const;
 
     int slotId = 0;

@@ -8,9 +8,12 @@
 #include "engine/Random.h"
 #include "engine/Reachability.h"
 #include "engine/Table.h"
+#include "engine/World.h"
 #include "engine/stage/Scenes.h"
 #include "engine/stage/Stage.h"
 #include "engine/text/Phrases.h"
+#include "platform/Files.h"
+#include "platform/Notifications.h"
 #include "platform/Preferences.h"
 #include "support/GameTest.h"
 #include "support/driver/Legibility.h"
@@ -201,6 +204,31 @@ TEST_F(Hub, AVisitThatChangesNothingWritesNoSave) {
         EXPECT_EQ(playerSave().saveCount, written) << scene;
         EXPECT_FALSE(playerSave().dirty()) << scene;
     }
+}
+
+TEST_F(Hub, AVisitWritesItsRemindersOnceAndAfterItsFirstFrame) {
+    visit();
+    driver().loadScene("MainMenu");
+    driver().wait(1);
+    const QString path = service<Files>().path("notifications.json");
+    QByteArray stored = Files::read(path).value_or(QByteArray());
+    std::vector<int> writtenAtFrames;
+    int frame = 0;
+    const Subscription frames = world().frameEnded.subscribe([&] {
+        ++frame;
+        if (QByteArray now = Files::read(path).value_or(QByteArray()); now != stored) {
+            writtenAtFrames.push_back(frame);
+            stored = std::move(now);
+        }
+    });
+    visit();
+    ASSERT_LE(writtenAtFrames.size(), 1);
+    if (!writtenAtFrames.empty()) {
+        EXPECT_GT(writtenAtFrames[0], 2) << "within the frames that draw the hub";
+    }
+    const Json reminders = Json::parse(stored.toStdString());
+    EXPECT_EQ(reminders.at("scheduled").size(), 2);
+    EXPECT_EQ(service<Notifications>().scheduled().size(), 2);
 }
 
 TEST_F(Hub, TheLessonsComeAtTheSecondStartAndAfterSevenAndThirteenDays) {

@@ -4,6 +4,7 @@
 #include "cloud/CloudAnalytics.h"
 #include "core/analytics/EventsTransitions.h"
 #include "core/save/FileEncryption.h"
+#include "core/save/RecordJson.h"
 #include "engine/Reachability.h"
 #include "engine/stage/Scenes.h"
 #include "platform/Files.h"
@@ -74,6 +75,51 @@ TEST_F(Analytics, AScenesChangeLeavesThePoolToTheFramesAfterItsFirst) {
     for (int frame = 0; frame < 3; ++frame) driver().frame();
     EXPECT_NE(pool(), before) << "the new scene's events must reach the pool";
     EXPECT_TRUE(pool().contains("queued_before"));
+}
+
+TEST_F(Analytics, ThePoolCostsTheCipherInStepWithTheEventsAndKeepsItsFormat) {
+    // Queued offline one by one, each saved before the next, and then sent one a second, each leaving a pool behind.
+    constexpr int kEvents = 30;
+    service<Reachability>().setOnline(false);
+    driver().wait(1);
+    const std::uint64_t atStart = FileEncryption::blocksTransformed();
+    for (int event = 0; event < kEvents; ++event) {
+        EventsHandler::instance().newEvent("queued", {{"number", event}, {"note", "ação"}});
+        driver().wait(1);
+    }
+    std::uint64_t spent = FileEncryption::blocksTransformed() - atStart;
+
+    const QByteArray stored = Files::read(poolPath()).value();
+    EXPECT_EQ(FileEncryption::Encrypt(pool(), savePassPhrase()).toLatin1(), stored) << "one cipher over the whole text";
+    const std::optional<Json> json = parseRecord(pool());
+    ASSERT_TRUE(json);
+    ASSERT_EQ(json->at("unsentEvents").size(), kEvents);
+    EXPECT_EQ(json->at("unsentEvents").back().at("eventArray").size(), 3);
+
+    service<Reachability>().setOnline(true);
+    const std::uint64_t beforeSending = FileEncryption::blocksTransformed();
+    EventsHandler::instance().newEvent("last");
+    EXPECT_TRUE(driver().waitUntil([] { return EventsHandler::instance().eventsQueue.empty(); }, kEvents + 5));
+    spent += FileEncryption::blocksTransformed() - beforeSending;
+    EXPECT_EQ(sent().size(), kEvents + 1);
+    EXPECT_EQ(parseRecord(pool())->at("unsentEvents").size(), 0);
+    // Each event enciphered twice, in the middle and at the front; the whole queue at every write would be twenty
+    // times as much.
+    const auto wholeQueue = static_cast<std::uint64_t>(stored.size() / 4 * 3 / 8);
+    EXPECT_LT(spent, 3 * wholeQueue);
+}
+
+TEST_F(Analytics, APoolInTheFormerLayoutIsRead) {
+    const QString path = poolPath();
+    const Json former = {
+        {"unsentEvents",
+         Json::array({{{"timeData", "01/02/2027 10:00:00"}, {"eventName", "former"}, {"eventArray", Json::array()}}})}};
+    options.prepare = [&] {
+        Files::replace(path, FileEncryption::Encrypt(indentedJson(former), savePassPhrase()).toLatin1());
+    };
+    launch();
+    ASSERT_EQ(EventsHandler::instance().eventsQueue.size(), 1);
+    EXPECT_EQ(EventsHandler::instance().eventsQueue[0].eventName, "former");
 }
 
 TEST_F(Analytics, ADamagedPoolIsDropped) {
