@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Solvira.Engine
@@ -72,26 +73,39 @@ GameScene {
 
             CountBadge { count: hud.limiteCortar }
         },
-        SecondaryButton {
-            objectName: "cancelCutBtn"
+        // The two buttons of a cut are made when the player first cuts, and kept.
+        Lazy {
+            id: cancelCut
+            Layout.fillWidth: true
             Layout.preferredWidth: 1
             visible: hud.cutting
-            phrase: "Acoes/Cancelar"
-            compact: true
-            onClicked: hud.cancelCut()
+            active: false
+            sourceComponent: SecondaryButton {
+                objectName: "cancelCutBtn"
+                phrase: "Acoes/Cancelar"
+                compact: true
+                onClicked: hud.cancelCut()
+            }
         },
-        PrimaryButton {
-            objectName: "removeBtn"
+        Lazy {
+            id: confirmCut
+            Layout.fillWidth: true
             Layout.preferredWidth: 1
             visible: hud.cutting
-            enabled: hud.chosenRow >= 0
-            phrase: "Acoes/Confirmar"
-            compact: true
-            silent: true
-            onClicked: hud.RemoverOrigamis()
+            active: false
+            sourceComponent: PrimaryButton {
+                objectName: "removeBtn"
+                enabled: hud.chosenRow >= 0
+                phrase: "Acoes/Confirmar"
+                compact: true
+                silent: true
+                onClicked: hud.RemoverOrigamis()
+            }
         }
     ]
 
+    Binding { target: cancelCut; property: "active"; value: true; when: hud.cutting; restoreMode: Binding.RestoreNone }
+    Binding { target: confirmCut; property: "active"; value: true; when: hud.cutting; restoreMode: Binding.RestoreNone }
     OrigamiBoard { id: origamiBoard }
     OrigamiChain { id: origamiChain; board: origamiBoard; rope: tray.rope }
     OrigamiUi { id: hud; board: origamiBoard }

@@ -5,7 +5,9 @@
 #include "core/save/GeneralGameManager.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/stage/Picture.h"
 #include "engine/stage/Stage.h"
+#include "games/puzzles/garden/GardenGround.h"
 #include "games/puzzles/garden/RecordesSokoPassos.h"
 #include "games/puzzles/garden/Sokogarden_Manager.h"
 #include "games/puzzles/garden/TutorialHandlerSokogarden.h"
@@ -142,6 +144,44 @@ TEST_F(GardenTest, AnOlderPlayersHardDayOfGardensFitsInAThirdOfTenMinutes) {
     });
     EXPECT_EQ(rounds, 2);
     EXPECT_LE(seconds, olderPace::kSecondsOfADay / 3);
+}
+
+TEST_F(GardenTest, TheLawnTilesEachPlotAndTheWallRingsItWhateverItsShapeOrCell) {
+    // Level 1 is the tutorial's narrow plot, 13 a wide one; the plot's cell is smaller below the guide.
+    for (const int level : {1, 13, 36}) {
+        playLevel(level);
+        auto* ground = driver().find("gardenPlot")->findChild<GardenGround*>();
+        ASSERT_NE(ground, nullptr);
+        const int columns = ground->columns;
+        const int rows = ground->rows;
+        const double cell = ground->cell;
+        ASSERT_EQ(columns, garden().player->columns);
+        ASSERT_GT(cell, 0);
+        EXPECT_EQ(ground->childItems().size(), ground->pieces().size()) << "the cells of an earlier shape are gone";
+        ASSERT_EQ(ground->pieces().size(), size_t(columns * rows + 2 * (columns + rows) + 4));
+
+        QRegion lawn;
+        QRegion wall;
+        for (size_t index = 0; index < ground->pieces().size(); ++index) {
+            const Picture& piece = *ground->pieces()[index];
+            const QRect area = QRectF(piece.position(), piece.size()).toRect();
+            if (index < size_t(columns * rows)) {
+                const int column = int(index) % columns;
+                const int row = int(index) / columns;
+                EXPECT_EQ(area, QRect(column * cell, row * cell, cell, cell));
+                EXPECT_EQ(*piece.source, (column + row) % 2 ? "garden/art/lawn-dark" : "garden/art/lawn-light");
+                EXPECT_FALSE(lawn.intersects(area));
+                lawn += area;
+            } else {
+                EXPECT_FALSE(wall.intersects(area)) << index;
+                wall += area;
+            }
+        }
+        const QRect plot(0, 0, columns * cell, rows * cell);
+        EXPECT_EQ(lawn, QRegion(plot));
+        const int half = cell / 2;
+        EXPECT_EQ(wall, QRegion(plot.adjusted(-half, -half, half, half)) - QRegion(plot)) << "level " << level;
+    }
 }
 
 TEST_F(GardenTest, WanderingLosesOnTheStepAfterTheLimit) {

@@ -137,8 +137,10 @@ TEST_F(RaceTest, AWrongLetterIsCutOffAndCostsAStar) {
 TEST_F(RaceTest, AMissedWordCostsFiveSecondsAndATypedOneSprints) {
     firstWordOf(2);
     const double startedAt = service<Time>().now() + clock();
+    EXPECT_FALSE(driver().showsText("−5 s"));
     missWord();
     EXPECT_NEAR(service<Time>().now() + clock(), startedAt - 5, 0.1);
+    EXPECT_TRUE(driver().showsText("−5 s")) << "the runner says what the miss cost";
     EXPECT_TRUE(driver().waitUntil([&] { return race().currentSpeed < 0.25; }, 1));
 
     // No word shows now, so neither keyboard types.

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Solvira.Avatar
 import Solvira.Engine
@@ -58,12 +59,18 @@ Item {
         transformOrigin: Item.Bottom
         rotation: runner.hit ? runner.arc * runner.arc * (runner.act === "UpHit" ? -20 : 24) : 0
     }
-    Plate {
-        x: -width / 2
-        y: -490 - 50 * animator.progress
-        visible: runner.hit
-        glyph: "timer"
-        phrase: "Jogos/Corrida/Penalidade"
-        textColor: Theme.danger
+    // Made at the first hit, and kept.
+    Lazy {
+        id: penalty
+        active: false
+        sourceComponent: Plate {
+            x: -width / 2
+            y: -490 - 50 * animator.progress
+            visible: runner.hit
+            glyph: "timer"
+            phrase: "Jogos/Corrida/Penalidade"
+            textColor: Theme.danger
+        }
     }
+    Binding { target: penalty; property: "active"; value: true; when: runner.hit; restoreMode: Binding.RestoreNone }
 }

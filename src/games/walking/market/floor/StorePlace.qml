@@ -40,20 +40,7 @@ WorldItem {
             height: place.height
             source: "market/art/place-" + place.name.toLowerCase()
 
-            Repeater {
-                model: Products.onShelf(place.name)
-
-                Picture {
-                    required property string modelData
-                    required property int index
-
-                    x: 26 + 132 * (index % 3)
-                    y: 34 + 117 * Math.floor(index / 3)
-                    width: 104
-                    height: 104
-                    source: Products.picture(modelData)
-                }
-            }
+            ShelfGoods { shelf: place.name }
         }
         Plate {
             anchors.horizontalCenter: parent.horizontalCenter
