@@ -27,8 +27,7 @@ const std::array<void (*)(KeptTypes&), 4> kSteps = {
 }  // namespace
 
 LeftoverMemory::LeftoverMemory()
-    : keptTypes_(service<Stage>().qml()),
-      sceneLoaded_(scenes().sceneLoaded.subscribe([this](const QString&) {
+    : keptTypes_(service<Stage>().qml()), sceneLoaded_(scenes().sceneLoaded.subscribe([this](const QString&) {
           // Steps under way go on, and start again from the first once the new scene is drawn.
           if (std::exchange(awaitingFrame_, true)) return;
           // The old scene's textures go at the new scene's first frame.
