@@ -2,7 +2,6 @@
 
 #include <QFont>
 #include <QGuiApplication>
-#include <QThreadPool>
 
 #include <malloc.h>
 
@@ -20,7 +19,6 @@ namespace {
 constexpr int kLargeBufferBytes = 128 * 1024;
 /// The main thread's and one for all others: a thread pool of idle workers would keep an arena each.
 constexpr int kHeapArenas = 2;
-constexpr int kPaintingThreads = 2;
 
 /// Every text names the game's font (`Theme.fontFamily`). The toolkit's own default family is drawn nowhere, but it
 /// would be loaded for its metrics all the same, and held for as long as the game.
@@ -37,13 +35,6 @@ void returnLargeBuffersToTheSystem() {
     mallopt(M_ARENA_MAX, kHeapArenas);
 }
 
-/// The software renderer shares a large fill or blend out among the toolkit's pool of threads, one for each processor,
-/// and waits for them all: a frame then wakes a dozen threads, which on a busy or a small machine costs more than the
-/// fill. Two threads share the work with little waiting.
-void paintWithFewThreads() {
-    QThreadPool::globalInstance()->setMaxThreadCount(kPaintingThreads);
-}
-
 void provideEngine(const LaunchOptions& options) {
     if (options.seed) App::current().provide(std::make_unique<Random>(*options.seed));
     if (options.clock.isValid()) service<Clock>().set(options.clock);
@@ -54,7 +45,6 @@ void provideEngine(const LaunchOptions& options) {
 
 Application::Application(const LaunchOptions& options) : loop_(options.restClock) {
     returnLargeBuffersToTheSystem();
-    paintWithFewThreads();
     makeTheGamesFontTheDefault();
     provideEngine(options);
     provideServices(options);
