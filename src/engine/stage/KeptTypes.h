@@ -18,7 +18,7 @@ namespace solvira {
 class KeptTypes {
 public:
     /// Scenes in a row that leave a held type unused before it is given back.
-    static constexpr int kForgottenAfter = 8;
+    static constexpr int kForgottenAfter = 5;
 
     explicit KeptTypes(QQmlEngine& engine);
     ~KeptTypes();
