@@ -8,8 +8,8 @@
 namespace solvira {
 
 /// Gives back the memory that a scene leaves behind once the next one has been drawn: the renderings of pictures that
-/// no longer show, the compiled components and script objects that nothing uses (but the types that several scenes
-/// share), and the heap's free pages. Each step is an event of its own, so that a frame waits for one step at most.
+/// no longer show, the compiled components and script objects that nothing uses (but the types that scene after scene
+/// uses), and the heap's free pages. Each step is an event of its own, so that a frame waits for one step at most.
 class LeftoverMemory {
 public:
     LeftoverMemory();

@@ -49,13 +49,4 @@ void KeptTypes::noteScene(const QObject& root) {
     std::erase_if(uses_, [scene](const auto& entry) { return scene - entry.second.lastSeen >= kForgottenAfter; });
 }
 
-bool KeptTypes::holds(const QUrl& file) const {
-    const auto use = uses_.find(file);
-    return use != uses_.end() && use->second.holder;
-}
-
-qsizetype KeptTypes::heldCount() const {
-    return std::ranges::count_if(uses_, [](const auto& entry) { return entry.second.holder != nullptr; });
-}
-
 }  // namespace solvira

@@ -28,15 +28,11 @@ public:
     /// used too, and gives back those that have gone unused for too long. The component cache can then be trimmed.
     void noteScene(const QObject& root);
 
-    /// Whether the type of that file is held.
-    bool holds(const QUrl& file) const;
-    qsizetype heldCount() const;
-
 private:
     struct Use {
         /// The number of the latest scene noted that used it.
         qint64 lastSeen = 0;
-        /// Set once a second scene uses it.
+        /// Set once a second scene shown uses it.
         std::unique_ptr<QQmlComponent> holder;
     };
 
