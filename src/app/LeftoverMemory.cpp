@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include "engine/stage/Artwork.h"
@@ -12,18 +13,21 @@ namespace solvira {
 
 namespace {
 
-const std::array<void (*)(), 4> kSteps = {
-    [] { service<Artwork>().dropUnshown(); },
-    [] { service<Stage>().qml().trimComponentCache(); },
-    [] { service<Stage>().qml().collectGarbage(); },
+const std::array<void (*)(KeptTypes&), 4> kSteps = {
+    [](KeptTypes&) { service<Artwork>().dropUnshown(); },
+    [](KeptTypes& kept) {
+        if (const QQuickItem* scene = scenes().activeItem()) kept.noteScene(*scene);
+        service<Stage>().qml().trimComponentCache();
+    },
+    [](KeptTypes&) { service<Stage>().qml().collectGarbage(); },
     // What the steps before have freed lies in the middle of the heap, where only a trim reaches.
-    [] { malloc_trim(0); },
+    [](KeptTypes&) { malloc_trim(0); },
 };
 
 }  // namespace
 
 LeftoverMemory::LeftoverMemory()
-    : sceneLoaded_(scenes().sceneLoaded.subscribe([this](const QString&) {
+    : keptTypes_(service<Stage>().qml()), sceneLoaded_(scenes().sceneLoaded.subscribe([this](const QString&) {
           // Steps under way go on, and start again from the first once the new scene is drawn.
           if (std::exchange(awaitingFrame_, true)) return;
           // The old scene's textures go at the new scene's first frame.
@@ -43,7 +47,7 @@ LeftoverMemory::LeftoverMemory()
 
 void LeftoverMemory::runStep() {
     if (next_ == 0) return;
-    kSteps.at(next_ - 1)();
+    kSteps.at(next_ - 1)(keptTypes_);
     next_ = next_ == kSteps.size() ? 0 : next_ + 1;
     if (next_ != 0) nextStep_.start();
 }

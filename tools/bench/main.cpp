@@ -22,6 +22,9 @@
 #include <map>
 #include <numeric>
 #include <thread>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
 
 #include "Memory.h"
 #include "Meter.h"
@@ -106,6 +109,13 @@ void reportFirstFrames() {
            2 * qRound(empty), "ms");
     std::printf("%-58s %8.2f ms\n", "First frame of a plain window of QML with the same imports", firstFrameOf("qml"));
     std::printf("%-58s %8.2f ms\n", "First frame of the menu, under its curtain", firstFrameOf("menu"));
+}
+
+/// Ends a part of the profile when the program runs under callgrind, and starts the next.
+void dumpProfile([[maybe_unused]] const QString& endOf) {
+#if __has_include(<valgrind/callgrind.h>)
+    CALLGRIND_DUMP_STATS_AT(qPrintable(endOf));
+#endif
 }
 
 /// Milliseconds until the scene has been drawn.
@@ -405,9 +415,17 @@ void listLoads(Meter& meter) {
 }
 
 /// The scenes named, one after the other, three times over: a profiler can follow the loads alone through `open`.
+/// Between loads, what the last scene left behind is given back, as it is for a player and in `loads`. Under callgrind,
+/// each load is a profile of its own, of all threads ("load 2 of Home"), and so is what comes between loads.
 void openEach(Meter& meter, const QStringList& names) {
-    for (int visit = 0; visit < 3; ++visit) {
-        for (const QString& name : names) std::printf("%-28s %6.1f ms\n", qPrintable(name), open(meter, name));
+    for (int visit = 1; visit <= 3; ++visit) {
+        for (const QString& name : names) {
+            dumpProfile("before");
+            const double time = open(meter, name);
+            dumpProfile(QString("load %1 of %2").arg(visit).arg(name));
+            std::printf("%-28s %6.1f ms\n", qPrintable(name), time);
+            Meter::run(0.1);
+        }
     }
 }
 

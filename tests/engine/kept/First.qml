@@ -1,0 +1,7 @@
+import QtQuick
+import Solvira.Engine
+
+Scene {
+    Shared { objectName: "shared" }
+    Alone { objectName: "alone" }
+}

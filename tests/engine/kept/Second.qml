@@ -1,0 +1,6 @@
+import QtQuick
+import Solvira.Engine
+
+Scene {
+    Shared { objectName: "shared" }
+}
