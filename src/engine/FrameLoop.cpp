@@ -98,7 +98,9 @@ void FrameLoop::end() {
 
 void FrameLoop::wake() {
     if (!resting_) return;
-    clock_->cancelAlarm();
+    // Qt's clock may take a tick or two to step a loop that starts in the middle of its events: a wait that ends in
+    // between keeps its alarm, and its frame is taken then.
+    if (!alarmEndsAWait_) clock_->cancelAlarm();
     secondsFrameAt_ = -1;
     catchUp();
     wokeAt_ = restedAt_;
@@ -125,7 +127,10 @@ void FrameLoop::updateCurrentTime(int milliseconds) {
     qint64 lasted = milliseconds - std::exchange(previous_, milliseconds);
     // Time is counted up to the moment a rest ended, and Qt's clock may have ticked for this loop from before it or
     // from a frame after it: the first frame after a wake lasts from that moment.
-    if (wokeAt_ >= 0) lasted = now - std::exchange(wokeAt_, -1);
+    if (wokeAt_ >= 0) {
+        lasted = now - std::exchange(wokeAt_, -1);
+        clock_->cancelAlarm();
+    }
     {
         const QScopedValueRollback stepping(stepping_, true);
         world().step(lasted);
@@ -185,7 +190,8 @@ bool FrameLoop::mayRest(qint64 steppedTo) {
     const bool waitEndsFirst = toWaitEnd * 1000 <= static_cast<double>(std::max(kRestingFrameMilliseconds, toSecond));
     const qint64 delay = waitEndsFirst ? qCeil(toWaitEnd * 1000) : toSecond;
     secondsFrameAt_ = waitEndsFirst ? -1 : now + delay;
-    clock_->setAlarm(delay, [this] { restingFrame(); });
+    alarmEndsAWait_ = waitEndsFirst;
+    clock_->setAlarm(delay, [this] { alarmRang(); });
     return true;
 }
 
@@ -194,6 +200,15 @@ void FrameLoop::rest(qint64 steppedTo) {
     stop();
     restedAt_ = steppedTo;
     followWhileResting(true);
+}
+
+void FrameLoop::alarmRang() {
+    if (resting_) return restingFrame();
+    // Woken since, and still waiting for the first tick of Qt's clock.
+    if (wokeAt_ < 0 || stepping_) return;
+    const qint64 now = clock_->milliseconds();
+    const QScopedValueRollback stepping(stepping_, true);
+    world().step(now - std::exchange(wokeAt_, now));
 }
 
 void FrameLoop::restingFrame() {

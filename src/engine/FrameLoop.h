@@ -79,6 +79,8 @@ private:
     void followWhileResting(bool resting);
     /// A frame in the middle of a rest.
     void restingFrame();
+    /// The rest's alarm: a frame of the rest, or the frame of a wait's end when the loop has woken since.
+    void alarmRang();
     /// Whether a timer that ends no rest has rung so close before the rest's frame of the second that the frame can
     /// be taken in the same wake.
     bool mayTakeTheSecondsFrameNow(const QObject* receiver, const QEvent* event) const;
@@ -95,6 +97,8 @@ private:
     qint64 secondsFrameAt_ = -1;
     /// When the last rest ended, until the frame that follows it; otherwise negative.
     qint64 wokeAt_ = -1;
+    /// Whether the alarm set last is for the end of a routine's wait.
+    bool alarmEndsAWait_ = false;
     bool stepping_ = false;
     bool resting_ = false;
 };

@@ -1,5 +1,7 @@
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QQuickItem>
+#include <QTimer>
 #include <thread>
 
 #include "engine/Clock.h"
@@ -160,6 +162,41 @@ TEST_F(Lifecycle, WhileNothingMovesTheWorldRestsAndTimeAndTimedCallsKeepTheirPac
     driver().tap(QPointF(540, 960));
     driver().wait(0.1);
     EXPECT_GE(time.frame() - beforeTap, 5) << "a tap wakes the loop";
+}
+
+// A timer of the device, such as a mouse area's press and hold left running, or a call from another thread, may wake a
+// resting loop a frame or two before a wait ends: the wait still ends on its own frame, as in a loop that took every
+// frame.
+TEST_F(Lifecycle, AWakeJustBeforeAWaitEndsDelaysItNot) {
+    scenes().load("Empty");
+    const Time& time = service<Time>();
+    Component& holder = *world().addPersistent<Component>();
+    QTimer deviceTimer;
+    deviceTimer.setSingleShot(true);
+    constexpr double kFrame = Driver::kFrameMilliseconds / 1000.0;
+    for (const bool byTimer : {true, false}) {
+        for (const int framesEarly : {1, 2, 3}) {
+            SCOPED_TRACE(
+                QString("%1, %2 frames early").arg(byTimer ? "a timer" : "a call").arg(framesEarly).toStdString());
+            driver().wait(3);
+            // Halfway through a frame, and halfway between two of the rest's frames of the second.
+            const double due = std::ceil(time.now()) + 2.5 + kFrame / 2;
+            const double frameOfTheEnd = due + kFrame / 2;
+            double calledAt = -1;
+            holder.invokeAfter(due - time.now(), [&] { calledAt = time.now(); });
+            driver().wait(frameOfTheEnd - framesEarly * kFrame - time.now());
+            if (byTimer) {
+                // Due by the next frame, which then handles it before it moves the clock.
+                deviceTimer.start(1);
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            } else {
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+            }
+            ASSERT_TRUE(driver().waitUntil([&] { return calledAt >= 0; }, 1));
+            EXPECT_NEAR(calledAt, frameOfTheEnd, 0.001);
+        }
+    }
 }
 
 TEST_F(Lifecycle, TimersThatChangeNothingShownEndNoRest) {
