@@ -26,5 +26,7 @@ Surface {
         width: plate.width - 2 * Theme.gap
         text: plate.text
         emblemSize: pixelSize * 1.25
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 }

@@ -13,6 +13,9 @@ T.AbstractButton {
     text: phrase ? Tr.text(phrase) : ""
     // Without focus, the keyboard cannot press a button that a popup covers.
     focusPolicy: Qt.NoFocus
+    // No button of the kit changes under the pointer, and each one would otherwise ask all its parents whether they
+    // pass hover down.
+    hoverEnabled: false
     Accessible.role: Accessible.Button
     Accessible.name: text
     onClicked: if (!silent) UiFeedback.tap()

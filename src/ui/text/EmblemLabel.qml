@@ -1,7 +1,7 @@
 import QtQuick
 import Solvira.Ui
 
-// Bold text with an optional emblem before it, centred as a pair.
+// Bold text with an optional emblem before it, centred as a pair. It is not announced by itself: what holds it is.
 Item {
     id: pair
 
@@ -24,14 +24,20 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         color: pair.color
     }
-    BodyText {
+    // A body text's look without its accessible part: the button or plate that holds the pair names it.
+    Text {
         id: label
         x: pair.indent
         width: pair.width - pair.indent
         anchors.verticalCenter: parent.verticalCenter
-        centered: true
+        textFormat: Text.PlainText
         color: pair.color
+        font.family: Theme.fontFamily
         font.pixelSize: pair.pixelSize
         font.bold: true
+        lineHeight: Theme.lineHeight
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
     }
 }

@@ -3,14 +3,15 @@ import Solvira.Ui
 
 // A Material icon, by name.
 Text {
-    property string glyph
-    property int size: Theme.iconSize
+    id: icon
 
-    text: glyph
+    property alias glyph: icon.text
+    property alias size: icon.font.pixelSize
+
     textFormat: Text.PlainText
     color: Theme.ink
     font.family: Theme.iconFamily
-    font.pixelSize: size
+    font.pixelSize: Theme.iconSize
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
     Accessible.ignored: true

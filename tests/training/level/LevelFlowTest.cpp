@@ -1,3 +1,5 @@
+#include <QQuickItem>
+
 #include "core/save/GeneralGameManager.h"
 #include "engine/Time.h"
 #include "platform/Preferences.h"
@@ -34,6 +36,17 @@ private:
     EventState& state_;
 };
 
+/// The pictures shown inside an item, by source.
+QStringList picturesIn(const QQuickItem& item) {
+    QStringList pictures;
+    for (const QQuickItem* child : item.childItems()) {
+        if (!child->isVisible()) continue;
+        if (child->inherits("solvira::Picture")) pictures << child->property("source").toString();
+        pictures << picturesIn(*child);
+    }
+    return pictures;
+}
+
 class LevelFlowTest : public FacesBot {
 protected:
     static Preferences& preferences() { return service<Preferences>(); }
@@ -56,8 +69,15 @@ TEST_F(LevelFlowTest, TheSelectorOpensOnlyLevelsThatWereReached) {
     driver().wait(1);
     EXPECT_TRUE(driver().canTap("level_13"));
     EXPECT_FALSE(driver().canTap("level_14"));
+    // What each level shows matches what its name says: stars where it is open, a lock where it is not.
+    EXPECT_EQ(picturesIn(*driver().find("level_14")), QStringList{"ui/art/lock"});
+    driver().tap(driver().areaOf("level_14").center());
+    driver().wait(1);
+    EXPECT_EQ(driver().scene(), "Seleciona_Rostos");
     driver().tap("tier_0");
     EXPECT_TRUE(driver().showsText("Fase 5, estrelas: 2 de 3"));
+    EXPECT_EQ(picturesIn(*driver().find("level_5")),
+              QStringList({"ui/art/star-full", "ui/art/star-full", "ui/art/star-empty"}));
     tapAndAwaitScene("level_12");
     EXPECT_EQ(levelShown(), 12);
     EXPECT_EQ(eventsNamed("game_start").back()["previous_screen"], "Seleciona_Rostos");

@@ -30,18 +30,30 @@ ButtonBase {
         id: body
         transform: Translate { y: face.sink }
 
-        TitleText {
+        // A title's look and a row of stars, without their accessible parts: the button's name says both.
+        Text {
             y: 14
             width: parent.width
             text: button.level
+            textFormat: Text.PlainText
             color: button.enabled ? Theme.ink : Theme.inkSoft
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.titleSize
+            font.bold: true
+            lineHeight: Theme.lineHeight
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
         }
-        Stars {
+        Row {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 112
             visible: button.enabled
-            count: button.stars
-            size: 66
+            spacing: 6.6
+
+            Picture { width: 66; height: 66; source: button.stars > 0 ? "ui/art/star-full" : "ui/art/star-empty" }
+            Picture { width: 66; height: 66; source: button.stars > 1 ? "ui/art/star-full" : "ui/art/star-empty" }
+            Picture { width: 66; height: 66; source: button.stars > 2 ? "ui/art/star-full" : "ui/art/star-empty" }
         }
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -1,3 +1,5 @@
+#include <QFont>
+#include <QQuickItem>
 #include <iostream>
 
 #include "core/save/GeneralGameManager.h"
@@ -295,11 +297,33 @@ TEST_F(RaceTest, LeavingMidLapReportsQuitAndFail) {
     EXPECT_EQ(eventsNamed("game_fail").size(), 1U);
 }
 
+/// The icons shown inside an item, by name.
+QStringList iconsIn(const QQuickItem& item) {
+    QStringList icons;
+    for (const QQuickItem* child : item.childItems()) {
+        if (!child->isVisible()) continue;
+        if (child->inherits("QQuickText") &&
+            child->property("font").value<QFont>().family().startsWith("Material Icons")) {
+            icons << child->property("text").toString();
+        }
+        icons << iconsIn(*child);
+    }
+    return icons;
+}
+
 TEST_F(RaceTest, TheOlderListOpensOnlyReachedLevels) {
     gameRecord().highestLevel = 2;
     driver().loadScene("Corrida_Fases");
     driver().wait(1);
     EXPECT_FALSE(driver().canTap("level_03"));
+    // A locked level shows its lock, and a tap on it leads nowhere.
+    QQuickItem* locked = driver().find("level_03");
+    ASSERT_TRUE(locked);
+    EXPECT_EQ(iconsIn(*locked), QStringList{"lock"});
+    EXPECT_EQ(iconsIn(*driver().find("level_02")), QStringList{});
+    driver().tap(driver().areaOf("level_03").center());
+    driver().wait(1);
+    EXPECT_EQ(driver().scene(), "Corrida_Fases");
     tapAndAwaitScene("level_02");
     driver().frame();
     EXPECT_EQ(race().faseAtual, 2);
