@@ -122,7 +122,7 @@ TEST_F(AvatarTest, StrokesPaintEveryLayerAsATintedPictureWould) {
     EXPECT_GT(layers, 200);
 }
 
-TEST_F(AvatarTest, ADrawingRecordedInOneHairColourIsNotReusedForAnother) {
+TEST_F(AvatarTest, ADrawingSharedByTwoHairColoursPaintsEachInItsOwn) {
     const Look first{.numColor = 4};
     const QImage firstPicture = picture(first, FigureView::Front);
     EXPECT_NE(picture(Look{.numColor = 0}, FigureView::Front), firstPicture);
