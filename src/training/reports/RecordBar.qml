@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Solvira.Engine
@@ -14,7 +15,7 @@ Item {
     property alias accent: bar.accent
 
     Layout.fillWidth: true
-    implicitHeight: recorde > 0 ? label.y + label.implicitHeight : bar.height + 2 * bar.y
+    implicitHeight: recorde > 0 ? marks.implicitHeight : bar.height + 2 * bar.y
 
     ProgressBar {
         id: bar
@@ -22,21 +23,29 @@ Item {
         width: view.width
         value: view.pontuacao / view.maximum
     }
-    Picture {
-        id: star
-        x: Math.max(0, Math.min(view.width * view.estrelaRecorde / view.maximum - width / 2, view.width - width))
-        width: 80
-        height: 80
-        visible: view.recorde > 0
-        source: "ui/art/star-full"
-    }
-    CaptionText {
-        id: label
-        x: Math.max(0, Math.min(star.x + (star.width - width) / 2, view.width - width))
-        y: star.height
-        visible: star.visible
-        text: Tr.text("Relatorio/Recorde") + "\n" + view.recorde
-        centered: true
-        lineHeight: 0.7
+    // Made once there is a record to mark.
+    Lazy {
+        id: marks
+        width: view.width
+        active: view.recorde > 0
+        sourceComponent: Item {
+            implicitHeight: label.y + label.implicitHeight
+
+            Picture {
+                id: star
+                x: Math.max(0, Math.min(view.width * view.estrelaRecorde / view.maximum - width / 2, view.width - width))
+                width: 80
+                height: 80
+                source: "ui/art/star-full"
+            }
+            CaptionText {
+                id: label
+                x: Math.max(0, Math.min(star.x + (star.width - width) / 2, view.width - width))
+                y: star.height
+                text: Tr.text("Relatorio/Recorde") + "\n" + view.recorde
+                centered: true
+                lineHeight: 0.7
+            }
+        }
     }
 }

@@ -12,34 +12,42 @@ ScrollView {
     required property RelatorioHabilidades report
     readonly property var geral: report.geral
 
-    Card {
-        visible: !view.report.hasScores
-
-        EmptyState {
-            picture: "reports/art/vazio"
-            titlePhrase: "Relatorio/SemTreino"
-            phrase: "Relatorio/SemTreinoTexto"
-        }
-    }
-    Card {
-        visible: view.report.hasScores
-        color: Theme.primarySoft
-        padding: Theme.gap
-        spacing: 0
-
-        RowLayout {
-            HeadingText { phrase: "Relatorio/Geral" }
-            ScoreText {
-                objectName: "ptsGeralText"
-                score: view.geral.pontuacao ?? 0
-                font.pixelSize: Theme.displaySize
+    // Of the two, only the one shown is made.
+    Lazy {
+        Layout.fillWidth: true
+        active: !view.report.hasScores
+        visible: active
+        sourceComponent: Card {
+            EmptyState {
+                picture: "reports/art/vazio"
+                titlePhrase: "Relatorio/SemTreino"
+                phrase: "Relatorio/SemTreinoTexto"
             }
         }
-        RecordBar {
-            pontuacao: view.geral.pontuacao ?? 0
-            recorde: view.geral.recorde ?? 0
-            estrelaRecorde: view.geral.estrelaRecorde ?? 0
-            maximum: view.report.pontuacaoMaxima
+    }
+    Lazy {
+        Layout.fillWidth: true
+        active: view.report.hasScores
+        visible: active
+        sourceComponent: Card {
+            color: Theme.primarySoft
+            padding: Theme.gap
+            spacing: 0
+
+            RowLayout {
+                HeadingText { phrase: "Relatorio/Geral" }
+                ScoreText {
+                    objectName: "ptsGeralText"
+                    score: view.geral.pontuacao ?? 0
+                    font.pixelSize: Theme.displaySize
+                }
+            }
+            RecordBar {
+                pontuacao: view.geral.pontuacao ?? 0
+                recorde: view.geral.recorde ?? 0
+                estrelaRecorde: view.geral.estrelaRecorde ?? 0
+                maximum: view.report.pontuacaoMaxima
+            }
         }
     }
     PrimaryButton {

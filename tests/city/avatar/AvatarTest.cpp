@@ -9,7 +9,11 @@
 #include "support/AppTest.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QPainter>
+#include <QPicture>
+#include <QRegularExpression>
+#include <QSvgRenderer>
 
 namespace solvira {
 namespace {
@@ -57,7 +61,68 @@ TEST_F(AvatarTest, EveryItemOfTheWardrobeShows) {
     }
 }
 
-TEST_F(AvatarTest, ADrawingRecordedInOneHairColourIsNotReusedForAnother) {
+// Strokes tinted as they are painted must give the pixels of a drawing tinted in its text and kept as a picture.
+TEST_F(AvatarTest, StrokesPaintEveryLayerAsATintedPictureWould) {
+    const std::vector<Strokes::Tint> tints = {
+        {0xF4CBA8, 0x8D5524}, {0xE2AF88, 0x7A4532}, {0xB9805B, 0x4A2A18}, {0xF0A98E, 0xC0604A}, {0xB9B4AE, 0xE3BC66},
+        {0xDAD6D1, 0xFFDE96}, {0x97918B, 0x6C5034}, {0x7D7772, 0x3F2D1C}, {0xB8B3AD, 0x8C6843}, {0xD9D5D0, 0xB38556},
+        {0x96908A, 0x5E4030}, {0xA283CE, 0xD9534A}, {0x8465B2, 0xA74039}};
+    const auto paintedAs = [](const std::function<void(QPainter&)>& paint, const QTransform& place) {
+        QImage image(160, 160, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(place);
+        paint(painter);
+        return image;
+    };
+    const QTransform places[] = {QTransform::fromTranslate(80, 80).scale(0.5, 0.5),
+                                 QTransform::fromTranslate(70, 90).rotate(-23).scale(0.31, 0.29)};
+    static const QRegularExpression layerName(R"re(<g id="([^"]+)")re");
+    int layers = 0;
+    for (QDirIterator files(contentPath("avatar/art"), {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(file.readAll());
+        QString tintedSvg = svg;
+        for (const Strokes::Tint& tint : tints)
+            tintedSvg.replace(QColor(tint.standIn).name().toUpper(), QColor(tint.tint).name());
+        QSvgRenderer plain(svg.toUtf8());
+        QSvgRenderer tinted(tintedSvg.toUtf8());
+        for (const QRegularExpressionMatch& match : layerName.globalMatch(svg)) {
+            const QString name = match.captured(1);
+            const QRectF bounds = plain.boundsOnElement(name);
+            const Strokes strokes = Strokes::record([&](QPainter& recorder) { plain.render(&recorder, name, bounds); });
+            QPicture picture;
+            QPainter recorder(&picture);
+            tinted.render(&recorder, name, bounds);
+            recorder.end();
+            EXPECT_EQ(strokes.leftOut(), 0) << qPrintable(file.fileName()) << ' ' << qPrintable(name);
+            for (const QTransform& place : places) {
+                const QImage expected = paintedAs([&](QPainter& p) { p.drawPicture(0, 0, picture); }, place);
+                EXPECT_EQ(paintedAs([&](QPainter& p) { strokes.paint(p, tints); }, place), expected)
+                    << qPrintable(file.fileName()) << ' ' << qPrintable(name);
+                // Nothing is painted outside what the strokes say they reach, but for the smoothing of edges.
+                const QRect reach = place.mapRect(strokes.boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+                EXPECT_EQ(paintedAs(
+                              [&](QPainter& p) {
+                                  strokes.paint(p, tints);
+                                  p.setCompositionMode(QPainter::CompositionMode_Clear);
+                                  p.resetTransform();
+                                  p.fillRect(reach, Qt::black);
+                              },
+                              place),
+                          paintedAs([](QPainter&) {}, place))
+                    << qPrintable(file.fileName()) << ' ' << qPrintable(name);
+            }
+            ++layers;
+        }
+    }
+    EXPECT_GT(layers, 200);
+}
+
+TEST_F(AvatarTest, ADrawingSharedByTwoHairColoursPaintsEachInItsOwn) {
     const Look first{.numColor = 4};
     const QImage firstPicture = picture(first, FigureView::Front);
     EXPECT_NE(picture(Look{.numColor = 0}, FigureView::Front), firstPicture);

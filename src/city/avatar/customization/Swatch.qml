@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Solvira.Ui
 
@@ -24,11 +25,14 @@ TapArea {
             color: swatch.color
             border { color: Qt.darker(swatch.color, 1.2); width: 2 }
         }
-        Icon {
+        // Made for the chosen one only: a row holds up to nine.
+        Lazy {
             anchors.centerIn: parent
-            visible: swatch.selected
-            glyph: "check"
-            color: swatch.color.hslLightness > 0.45 ? Theme.ink : Theme.card
+            active: swatch.selected
+            sourceComponent: Icon {
+                glyph: "check"
+                color: swatch.color.hslLightness > 0.45 ? Theme.ink : Theme.card
+            }
         }
     }
 }

@@ -12,38 +12,37 @@ namespace solvira {
 namespace {
 
 /// The colours that stand for a tint in the drawings, and what the outfit puts in their place.
-QHash<QString, QColor> tintsOf(const Outfit& outfit) {
+std::vector<Strokes::Tint> tintsOf(const Outfit& outfit) {
     const auto warmShade = [&](float value) {
         return QColor::fromHsvF(std::max(0.0F, outfit.skin.hsvHueF() - 0.006F),
                                 std::min(1.0F, outfit.skin.hsvSaturationF() + (1 - value) * 0.7F),
                                 outfit.skin.valueF() * value);
     };
     const bool paleHair = outfit.hair.basic.lightness() > 200;
-    return {{"#F4CBA8", outfit.skin},
-            {"#E2AF88", warmShade(0.9F)},
-            {"#B9805B", warmShade(0.66F)},
-            {"#F0A98E", outfit.cheek},
-            {"#B9B4AE", outfit.hair.basic},
-            {"#DAD6D1", outfit.hair.highlight},
-            {"#97918B", outfit.hair.shadow},
-            {"#7D7772", paleHair ? outfit.hair.shadow.darker(112) : outfit.hair.shadow},
-            {"#B8B3AD", outfit.beard.basic},
-            {"#D9D5D0", outfit.beard.highlight},
-            {"#96908A", outfit.beard.shadow},
-            {"#A283CE", outfit.headwear},
-            {"#8465B2", outfit.headwear.darker(130)}};
+    const std::pair<QRgb, QColor> tints[] = {{0xF4CBA8, outfit.skin},
+                                             {0xE2AF88, warmShade(0.9F)},
+                                             {0xB9805B, warmShade(0.66F)},
+                                             {0xF0A98E, outfit.cheek},
+                                             {0xB9B4AE, outfit.hair.basic},
+                                             {0xDAD6D1, outfit.hair.highlight},
+                                             {0x97918B, outfit.hair.shadow},
+                                             {0x7D7772, paleHair ? outfit.hair.shadow.darker(112) : outfit.hair.shadow},
+                                             {0xB8B3AD, outfit.beard.basic},
+                                             {0xD9D5D0, outfit.beard.highlight},
+                                             {0x96908A, outfit.beard.shadow},
+                                             {0xA283CE, outfit.headwear},
+                                             {0x8465B2, outfit.headwear.darker(130)}};
+    std::vector<Strokes::Tint> list;
+    // Each colour as it would read written in the drawing: six hexadecimal digits.
+    for (const auto& [standIn, tint] : tints) list.push_back({standIn, tint.rgb()});
+    return list;
 }
 
-QString tinted(QString svg, const QHash<QString, QColor>& tints) {
-    // Lower case, so that a tint is never mistaken for the next stand-in.
-    for (const auto& [standIn, tint] : tints.asKeyValueRange()) svg.replace(standIn, tint.name());
-    return svg;
-}
-
-FigurePainter::Drawing readDrawing(const QString& svg) {
+FigurePainter::Drawing readDrawing(const QByteArray& svg) {
     static const QRegularExpression layerName(R"re(<g id="([^"]+)")re");
-    FigurePainter::Drawing drawing{.svg = svg.toUtf8()};
-    for (const QRegularExpressionMatch& match : layerName.globalMatch(svg)) drawing.names.insert(match.captured(1));
+    FigurePainter::Drawing drawing{.svg = svg};
+    for (const QRegularExpressionMatch& match : layerName.globalMatch(QString::fromUtf8(svg)))
+        drawing.names.insert(match.captured(1));
     return drawing;
 }
 
@@ -61,11 +60,10 @@ void recordView(QSvgRenderer& renderer, FigurePainter::Drawing& drawing, QString
         if (viewOfLayer(name) != view || drawing.recorded.contains(name)) continue;
         const QRectF bounds = renderer.boundsOnElement(name);
         FigurePainter::Layer& layer = drawing.recorded[name];
-        QPainter recorder(&layer.picture);
         // Drawn by name, a group ignores its parent's transform, which only lays out the sheet for an editor.
-        renderer.render(&recorder, name, bounds);
-        recorder.end();
-        layer.bounds = bounds.united(layer.picture.boundingRect());
+        layer.strokes = Strokes::record([&](QPainter& recorder) { renderer.render(&recorder, name, bounds); });
+        if (layer.strokes.leftOut() > 0) qWarning() << "The avatar layer" << name << "holds more than shapes";
+        layer.bounds = bounds.united(layer.strokes.boundingRect());
     }
 }
 
@@ -78,16 +76,10 @@ bool reachesDevice(const QPainter& painter, const QRectF& bounds) {
     return reach.intersects(QRectF(0, 0, device->width(), device->height()));
 }
 
-/// Drawings recorded in their tints, by file and tints: every scene with a figure would otherwise read and record the
-/// same ones again. Kept few, as an outfit being tried on makes new ones.
+/// Drawings recorded, by file: every scene with a figure would otherwise read and record the same ones again. Kept
+/// few, as an outfit being tried on brings in new ones.
 constexpr qsizetype kRecordedDrawingsKept = 32;
 Static<QHash<QString, std::shared_ptr<FigurePainter::Drawing>>> recordedDrawings;
-
-QString recordingKey(const QString& file, const QHash<QString, QColor>& tints) {
-    QString key = file;
-    for (const auto& [standIn, tint] : tints.asKeyValueRange()) key += u' ' + standIn + tint.name(QColor::HexArgb);
-    return key;
-}
 
 QString prefixOf(FigureView view) {
     if (view == FigureView::Front) return {};
@@ -101,18 +93,16 @@ FigurePainter::FigurePainter(FigurePainter&&) noexcept = default;
 FigurePainter& FigurePainter::operator=(FigurePainter&&) noexcept = default;
 FigurePainter::~FigurePainter() = default;
 
-FigurePainter::FigurePainter(const Outfit& outfit, const QString& artFolder) {
-    const QHash<QString, QColor> tints = tintsOf(outfit);
+FigurePainter::FigurePainter(const Outfit& outfit, const QString& artFolder) : tints_(tintsOf(outfit)) {
     QHash<QString, std::shared_ptr<Drawing>>& recorded = *recordedDrawings;
     for (const QString& name : outfit.drawings) {
         QFile file(artFolder + '/' + name + ".svg");
-        const QString key = recordingKey(file.fileName(), tints);
+        const QString key = file.fileName();
         if (const auto kept = recorded.constFind(key); kept != recorded.cend()) {
             drawings_.push_back(*kept);
         } else if (file.open(QIODevice::ReadOnly)) {
             if (recorded.size() >= kRecordedDrawingsKept) recorded.clear();
-            drawings_.push_back(recorded[key] = std::make_shared<Drawing>(
-                                    readDrawing(tinted(QString::fromUtf8(file.readAll()), tints))));
+            drawings_.push_back(recorded[key] = std::make_shared<Drawing>(readDrawing(file.readAll())));
         } else {
             qWarning() << "Cannot read the avatar drawing" << file.fileName();
         }
@@ -138,7 +128,7 @@ void FigurePainter::paint(QPainter& painter, const std::vector<PlacedLayer>& lay
                 recorded = drawing.recorded.find(name);
             }
             if (recorded != drawing.recorded.end() && reachesDevice(painter, recorded->bounds))
-                painter.drawPicture(0, 0, recorded->picture);
+                recorded->strokes.paint(painter, tints_);
             painter.restore();
         }
     }

@@ -2,9 +2,9 @@
 
 #include "city/avatar/figure/Outfit.h"
 #include "city/avatar/figure/Rig.h"
+#include "city/avatar/figure/Strokes.h"
 
 #include <QHash>
-#include <QPicture>
 #include <QSet>
 
 #include <memory>
@@ -14,16 +14,16 @@ class QSvgRenderer;
 
 namespace solvira {
 
-/// Paints placed layers in one outfit. The drawings are read and tinted once, and their layers kept as recorded
-/// strokes, so that the figure is sharp at any size and angle.
+/// Paints placed layers in one outfit. The drawings are read once, and their layers kept as recorded strokes that are
+/// tinted as they are painted, so that the figure is sharp at any size and angle.
 class FigurePainter {
 public:
     /// One layer of a drawing, and where its strokes reach.
     struct Layer {
-        QPicture picture;
+        Strokes strokes;
         QRectF bounds;
     };
-    /// One drawing in the outfit's tints. A layer is recorded when it is first painted: a figure shows one view of
+    /// One drawing, in its stand-in colours. A layer is recorded when it is first painted: a figure shows one view of
     /// the three that a drawing holds, and a framed one only part of that.
     struct Drawing {
         QByteArray svg;
@@ -44,8 +44,9 @@ public:
     void paint(QPainter& painter, const std::vector<PlacedLayer>& layers, FigureView view);
 
 private:
-    /// Shared with the other figures in the same tints, which then need not record the same layers again.
+    /// Shared with the other figures, which then need not record the same layers again.
     std::vector<std::shared_ptr<Drawing>> drawings_;
+    std::vector<Strokes::Tint> tints_;
     /// Each drawing read for the layers that it was first asked for, and kept for those that a later pose or view
     /// brings into sight.
     std::vector<std::unique_ptr<QSvgRenderer>> renderers_;
