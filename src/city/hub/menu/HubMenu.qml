@@ -26,13 +26,19 @@ Item {
     readonly property alias freePlay: freePlay
     readonly property alias extras: extras
     readonly property alias zen: zen
+    // What the rows give each tile, known before they are laid out: the tiles' names are then laid out once, at their
+    // width, rather than first at a button's least width.
+    readonly property real tileWidth: (scrollHub.width - 2 * rowSpacing) / 3
+    readonly property int rowSpacing: 20
 
     function bringIntoView() {
         hub.MostrarHub();
         scrollHub.scrollToTop();
     }
 
-    anchors.fill: parent
+    // Not anchored: anchors take effect only once the page is complete, after its texts were first laid out.
+    width: parent.width
+    height: parent.height
 
     // The tiled floor comes in equal pieces, so that one drawing of a piece serves them all.
     Column {
@@ -61,7 +67,7 @@ Item {
 
         // Leaves the town in view.
         Item { implicitHeight: 214 }
-        PhrasePlate { opacity: menu.tutorial.fraseMotivacao ? 1 : 0 }
+        PhrasePlate { implicitWidth: scrollHub.width; opacity: menu.tutorial.fraseMotivacao ? 1 : 0 }
         TrainingSlot {
             id: training
             opacity: menu.tutorial.treinamentoDiario ? 1 : 0
@@ -71,10 +77,11 @@ Item {
         }
         RowLayout {
             id: leisure
-            spacing: 20
+            spacing: menu.rowSpacing
 
             PlaceTile {
                 id: freePlay
+                implicitWidth: menu.tileWidth
                 objectName: "jogoLivreButton"
                 opacity: menu.tutorial.jogosLivres ? 1 : 0
                 hub: menu.hub
@@ -87,6 +94,7 @@ Item {
             }
             PlaceTile {
                 id: extras
+                implicitWidth: menu.tileWidth
                 objectName: "atividadesExtrasButton"
                 opacity: menu.tutorial.atividadesExtras ? 1 : 0
                 hub: menu.hub
@@ -99,6 +107,7 @@ Item {
             }
             HubTile {
                 id: zen
+                implicitWidth: menu.tileWidth
                 objectName: "areaZenButton"
                 picture: "zen/art/icon-garden"
                 phrase: "AreaZen/Titulo"
@@ -111,11 +120,11 @@ Item {
             }
         }
         RowLayout {
-            spacing: 20
+            spacing: menu.rowSpacing
 
-            PlaceTile { objectName: "casaButton"; hub: menu.hub; picture: "hub/art/house"; phrase: "Hub/Slots/Casa"; nextLevel: "Casa 3" }
-            PlaceTile { objectName: "arvoreButton"; hub: menu.hub; picture: "hub/art/family"; phrase: "Hub/Slots/Arvore"; nextLevel: "DescricaoArvore" }
-            PlaceTile { objectName: "visualButton"; hub: menu.hub; picture: "hub/art/wardrobe"; phrase: "Hub/Slots/Visual"; nextLevel: "CustomizacaoPers" }
+            PlaceTile { implicitWidth: menu.tileWidth; objectName: "casaButton"; hub: menu.hub; picture: "hub/art/house"; phrase: "Hub/Slots/Casa"; nextLevel: "Casa 3" }
+            PlaceTile { implicitWidth: menu.tileWidth; objectName: "arvoreButton"; hub: menu.hub; picture: "hub/art/family"; phrase: "Hub/Slots/Arvore"; nextLevel: "DescricaoArvore" }
+            PlaceTile { implicitWidth: menu.tileWidth; objectName: "visualButton"; hub: menu.hub; picture: "hub/art/wardrobe"; phrase: "Hub/Slots/Visual"; nextLevel: "CustomizacaoPers" }
         }
         WhatsNewButton { changelog: menu.hub.changelog }
     }
@@ -198,6 +207,7 @@ Item {
         readonly property alias reports: reports
         readonly property alias friends: friends
         readonly property alias science: science
+        readonly property real entryWidth: (width - 2 * 12) / 4
 
         width: parent.width
         height: 204
@@ -216,10 +226,10 @@ Item {
             anchors.margins: 12
             spacing: 0
 
-            FooterEntry { id: city; objectName: "cidadeButton"; hub: footerBar.hub; picture: "hub/art/menu-city"; phrase: "Hub/Menu/Cidade"; onChosen: strip.clickAnimado() }
-            FooterEntry { id: reports; objectName: "relatoriosButton"; hub: footerBar.hub; picture: "hub/art/menu-reports"; phrase: "Hub/Menu/Relatorios"; onChosen: report.clickAnimado() }
-            FooterEntry { id: friends; objectName: "amigosButton"; hub: footerBar.hub; picture: "hub/art/menu-friends"; phrase: "Hub/Menu/Amigos"; onChosen: cafeteria.clickAnimado() }
-            FooterEntry { id: science; objectName: "cienciaButton"; hub: footerBar.hub; picture: "hub/art/menu-science"; phrase: "Hub/Menu/Ciencia"; onChosen: footerBar.hub.MostrarCiencia() }
+            FooterEntry { implicitWidth: footerBar.entryWidth; id: city; objectName: "cidadeButton"; hub: footerBar.hub; picture: "hub/art/menu-city"; phrase: "Hub/Menu/Cidade"; onChosen: strip.clickAnimado() }
+            FooterEntry { implicitWidth: footerBar.entryWidth; id: reports; objectName: "relatoriosButton"; hub: footerBar.hub; picture: "hub/art/menu-reports"; phrase: "Hub/Menu/Relatorios"; onChosen: report.clickAnimado() }
+            FooterEntry { implicitWidth: footerBar.entryWidth; id: friends; objectName: "amigosButton"; hub: footerBar.hub; picture: "hub/art/menu-friends"; phrase: "Hub/Menu/Amigos"; onChosen: cafeteria.clickAnimado() }
+            FooterEntry { implicitWidth: footerBar.entryWidth; id: science; objectName: "cienciaButton"; hub: footerBar.hub; picture: "hub/art/menu-science"; phrase: "Hub/Menu/Ciencia"; onChosen: footerBar.hub.MostrarCiencia() }
         }
     }
 
@@ -305,45 +315,61 @@ Item {
                 CaptionText { objectName: "treinoDescricaoText"; phrase: slot.hub.treinoDescricaoText; color: slot.done ? Theme.success : Theme.inkSoft }
             }
         }
-        RowLayout {
-            visible: !slot.done
-            spacing: Theme.gapSmall
+        // What the day's state leaves hidden is not made.
+        Lazy {
+            Layout.fillWidth: true
+            visible: active
+            active: !slot.done
+            sourceComponent: ColumnLayout {
+                spacing: slot.spacing
 
-            Repeater {
-                model: slot.progress.total
+                RowLayout {
+                    spacing: Theme.gapSmall
 
-                Item {
-                    id: game
+                    Repeater {
+                        model: slot.progress.total
 
-                    required property int index
+                        Item {
+                            id: game
 
-                    implicitWidth: 104
-                    implicitHeight: 104
+                            required property int index
 
-                    SlotDesafio { id: challenge; slotNum: game.index }
-                    Emblem { picture: challenge.iconImage; size: 104 }
-                    Emblem { x: 56; y: 52; size: 60; picture: challenge.concluido ? "ui/art/badge-check" : "" }
+                            implicitWidth: 104
+                            implicitHeight: 104
+
+                            SlotDesafio { id: challenge; slotNum: game.index }
+                            Emblem { picture: challenge.iconImage; size: 104 }
+                            Emblem { x: 56; y: 52; size: 60; picture: challenge.concluido ? "ui/art/badge-check" : "" }
+                        }
+                    }
+                    ProgressBar { Layout.leftMargin: Theme.gapSmall; value: slot.progress.percentage / 100 }
+                    BodyText { Layout.fillWidth: false; text: slot.progress.percentage + "%"; color: Theme.primary; font.bold: true }
+                }
+                PrimaryButton {
+                    id: start
+                    objectName: "treinoDiarioButton"
+                    phrase: slot.hub.treinoIniciarText
+                    glyph: "play_arrow"
+                    onClicked: slot.open(start)
                 }
             }
-            ProgressBar { Layout.leftMargin: Theme.gapSmall; value: slot.progress.percentage / 100 }
-            BodyText { Layout.fillWidth: false; text: slot.progress.percentage + "%"; color: Theme.primary; font.bold: true }
         }
-        NextChallengeCountdown { visible: slot.done; centered: true; color: Theme.success }
-        PrimaryButton {
-            id: start
-            objectName: "treinoDiarioButton"
-            visible: !slot.done
-            phrase: slot.hub.treinoIniciarText
-            glyph: "play_arrow"
-            onClicked: slot.open(start)
-        }
-        SecondaryButton {
-            id: review
-            objectName: "botaoDesafiosDoDia"
-            visible: slot.done
-            phrase: slot.giftReady ? "Hub/Slots/DesafiosDoDia/Presente" : "Hub/Slots/DesafiosDoDia/Ver"
-            picture: slot.giftReady ? "ui/art/gift" : ""
-            onClicked: slot.open(review)
+        Lazy {
+            Layout.fillWidth: true
+            visible: active
+            active: slot.done
+            sourceComponent: ColumnLayout {
+                spacing: slot.spacing
+
+                NextChallengeCountdown { centered: true; color: Theme.success }
+                SecondaryButton {
+                    id: review
+                    objectName: "botaoDesafiosDoDia"
+                    phrase: slot.giftReady ? "Hub/Slots/DesafiosDoDia/Presente" : "Hub/Slots/DesafiosDoDia/Ver"
+                    picture: slot.giftReady ? "ui/art/gift" : ""
+                    onClicked: slot.open(review)
+                }
+            }
         }
     }
 
