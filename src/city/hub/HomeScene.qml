@@ -58,10 +58,9 @@ AppScene {
         footer.offline: offlineNotice.script
     }
     Panels { hub: manager; gift: dailyGift }
-    Lazy {
-        anchors.fill: parent
-        active: hubTutorial.running
-        source: Qt.resolvedUrl("HubGuide.qml")
+    PageSlot {
+        open: hubTutorial.running
+        file: "HubGuide.qml"
         properties: ({ tutorial: hubTutorial })
     }
 
@@ -78,8 +77,35 @@ AppScene {
         busy: !menu.visible || freePlaySale.shown || extrasSale.shown || offlineNotice.shown || dailyGift.shown
     }
 
-    // The pages that take the hub's place. Each is made only while it is open, from its own file in `pages/`: the
-    // hub's load then sets up none of their types, and only a player who opens one waits for them.
+    // Makes a page from its own file while it is open, and puts it away when it closes. The scene that holds the slot
+    // then sets up none of the page's types when it loads: only a player who opens the page waits for them.
+    component PageSlot: Item {
+        id: slot
+
+        required property bool open
+        // A file of this module, by name.
+        required property string file
+        // The page's required properties.
+        property var properties: ({})
+        property var page: null
+
+        function update() {
+            if (open && !page) {
+                page = Qt.createComponent(file).createObject(slot, properties);
+            } else if (!open && page) {
+                // Not at once: one of its own buttons may be what closed it.
+                page.visible = false;
+                page.destroy();
+                page = null;
+            }
+        }
+
+        anchors.fill: parent
+        onOpenChanged: update()
+        Component.onCompleted: update()
+    }
+
+    // The pages that take the hub's place. Each is made only while it is open, from its own file in `pages/`.
     component Panels: Item {
         id: panels
 
@@ -88,34 +114,30 @@ AppScene {
 
         anchors.fill: parent
 
-        Lazy {
-            anchors.fill: parent
-            active: panels.hub.painel === HubManager.MenuTreinoDiario
-            source: Qt.resolvedUrl("HubChallengesPage.qml")
+        PageSlot {
+            open: panels.hub.painel === HubManager.MenuTreinoDiario
+            file: "HubChallengesPage.qml"
             properties: ({ hub: panels.hub, gift: panels.gift })
         }
-        Lazy {
-            anchors.fill: parent
-            active: panels.hub.painel === HubManager.MenuOpcoes
-            source: Qt.resolvedUrl("HubOptionsPage.qml")
+        PageSlot {
+            open: panels.hub.painel === HubManager.MenuOpcoes
+            file: "HubOptionsPage.qml"
             properties: ({ hub: panels.hub })
         }
-        Lazy {
-            anchors.fill: parent
-            active: panels.hub.painel === HubManager.TelaCiencia
-            source: Qt.resolvedUrl("HubSciencePage.qml")
+        PageSlot {
+            open: panels.hub.painel === HubManager.TelaCiencia
+            file: "HubSciencePage.qml"
             properties: ({ hub: panels.hub })
         }
-        Lazy {
-            anchors.fill: parent
-            active: panels.hub.painel === HubManager.MenuHelp
-            source: Qt.resolvedUrl("HubHelpPage.qml")
+        PageSlot {
+            open: panels.hub.painel === HubManager.MenuHelp
+            file: "HubHelpPage.qml"
             properties: ({ hub: panels.hub })
         }
     }
 
     // Sells a locked place.
-    component UnlockPanel: Lazy {
+    component UnlockPanel: PageSlot {
         id: unlock
 
         // Its buttons are named after it, as a CoinPanel's are.
@@ -126,10 +148,9 @@ AppScene {
         required property string titlePhrase
         required property string phrase
 
-        anchors.fill: parent
         z: Theme.popupZ
-        active: sale.shown
-        source: Qt.resolvedUrl("HubUnlockPage.qml")
+        open: sale.shown
+        file: "HubUnlockPage.qml"
         properties: ({
                 objectName: unlock.name,
                 handler: unlock.sale,
