@@ -141,19 +141,23 @@ bool GeneralGameManager::stampAndWrite(const QString& version) {
 
 void GeneralGameManager::stampAndWriteBehind() {
     logInfo("Saving game offline and then to cloud, if available.");
-    // Stamped in place, as a write that succeeds leaves it, with no copy of the container: the same text.
+    // Stamped in place, as a write that succeeds leaves it: the copy written out is then the same text.
     const int syncedBefore = gameData.syncedSaveCount;
     stamp(gameData, appVersion());
     gameData.clearDirtyState();
-    QString json = gameData.toJson();
     const int saveCount = gameData.saveCount;
-    SaveFile::writeBehind(json, this, [this, saveCount, syncedBefore](const std::optional<QByteArray>& contents) {
-        if (contents) return upload(saveCount, *contents);
+    // The copy shares its strings with the container, and is written out on the save's thread.
+    auto json = [save = gameData] { return save.toJson(); };
+    auto written = [this, saveCount, syncedBefore](const std::optional<QByteArray>& contents, const QString& text) {
+        if (contents) {
+            savedJson_ = text;
+            return upload(saveCount, *contents);
+        }
         // The changes are then in memory alone, and the next save writes them; a later copy's own outcome decides.
         gameData.areas.setDirty(true);
         if (gameData.saveCount == saveCount) gameData.syncedSaveCount = syncedBefore;
-    });
-    savedJson_ = std::move(json);
+    };
+    SaveFile::writeBehind(std::move(json), this, std::move(written));
 }
 
 bool GeneralGameManager::write(GamesWrapper save) {

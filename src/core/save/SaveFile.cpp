@@ -43,8 +43,8 @@ bool write(const QString& saveJson) {
     return writeEnciphered(path(), saveJson);
 }
 
-void writeBehind(const QString& saveJson, QObject* receiver, WriteBehind::Written written) {
-    service<Writer>().write(path(), saveJson, savePassPhrase(), receiver, std::move(written));
+void writeBehind(WriteBehind::Text saveJson, QObject* receiver, WriteBehind::Written written) {
+    service<Writer>().write(path(), std::move(saveJson), savePassPhrase(), receiver, std::move(written));
 }
 
 void finishWriting() {

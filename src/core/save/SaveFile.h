@@ -16,10 +16,11 @@ std::optional<GamesWrapper> read();
 /// Replaces the file in one step with a container's JSON, after any write still queued. On failure: logs, keeps the
 /// old file, returns false.
 bool write(const QString& saveJson);
-/// Replaces it so on a thread of its own, after any write still queued; a text queued while another waits replaces
-/// it. `written` is then called from the event loop, while `receiver` lives, with the file's new contents, or
-/// nothing when the write failed (logged; the old file stays). A text that was replaced gets no call.
-void writeBehind(const QString& saveJson, QObject* receiver, WriteBehind::Written written);
+/// Makes the JSON and replaces the file with it on a thread of its own, after any write still queued; a text queued
+/// while another waits replaces it. `written` is then called from the event loop, while `receiver` lives, with the
+/// file's new contents, or nothing when the write failed (logged; the old file stays), and the JSON. A text that was
+/// replaced gets no call.
+void writeBehind(WriteBehind::Text saveJson, QObject* receiver, WriteBehind::Written written);
 /// Waits for the writes queued, then makes their calls. Reading and writing the file here do so first.
 void finishWriting();
 

@@ -10,11 +10,10 @@ WriteBehind::~WriteBehind() {
     if (thread_.joinable()) thread_.join();
 }
 
-void WriteBehind::write(const QString& path, const QString& text, const QString& passPhrase, QObject* receiver,
-                        Written written) {
+void WriteBehind::write(const QString& path, Text text, const QString& passPhrase, QObject* receiver, Written written) {
     std::optional<Job> replaced;
     std::unique_lock lock(mutex_);
-    replaced = std::exchange(waiting_, Job{path, text, passPhrase, receiver, std::move(written)});
+    replaced = std::exchange(waiting_, Job{path, std::move(text), passPhrase, receiver, std::move(written)});
     if (running_) return;
     running_ = true;
     lock.unlock();
@@ -45,10 +44,12 @@ void WriteBehind::run() {
         waiting_.reset();
         lock.unlock();
 
-        std::optional<QByteArray> contents = writeEnciphered(job.path, job.text, job.passPhrase);
-        job.text.clear();
+        QString text = job.text();
+        // What it was made from goes here, on this thread.
+        job.text = nullptr;
+        std::optional<QByteArray> contents = writeEnciphered(job.path, text, job.passPhrase);
         lock.lock();
-        done_.push_back({std::move(job.receiver), std::move(job.written), std::move(contents)});
+        done_.push_back({std::move(job.receiver), std::move(job.written), std::move(contents), std::move(text)});
         lock.unlock();
         QMetaObject::invokeMethod(
             &deliveries_, [this] { deliver(); }, Qt::QueuedConnection);
@@ -62,7 +63,7 @@ void WriteBehind::deliver() {
         outcomes.swap(done_);
     }
     for (Outcome& outcome : outcomes) {
-        if (outcome.receiver && outcome.written) outcome.written(outcome.contents);
+        if (outcome.receiver && outcome.written) outcome.written(outcome.contents, outcome.text);
     }
 }
 

@@ -13,23 +13,25 @@
 
 namespace solvira {
 
-/// Enciphers texts and writes them to one file on a thread of its own, so that a frame does not wait for the cipher
-/// and the disk. Writes go one at a time, in the order given; a text given while another still waits replaces it,
-/// so the file always ends with the latest. No thread is kept while nothing waits.
+/// Makes texts, enciphers them and writes them to one file on a thread of its own, so that a frame waits neither for
+/// the text nor the cipher nor the disk. Writes go one at a time, in the order given; a text given while another still
+/// waits replaces it, so the file always ends with the latest. No thread is kept while nothing waits.
 class WriteBehind {
 public:
+    /// Makes the text, on the writer's thread: it must read nothing that another thread may change.
+    using Text = std::function<QString()>;
     /// Called on the thread that queued the write, with the file's new contents, or nothing when the write failed
-    /// (the reason is logged, and the old file stays).
-    using Written = std::function<void(const std::optional<QByteArray>& contents)>;
+    /// (the reason is logged, and the old file stays), and the text.
+    using Written = std::function<void(const std::optional<QByteArray>& contents, const QString& text)>;
 
     WriteBehind() = default;
     /// Finishes the writes queued, without calling their `Written`.
     ~WriteBehind();
     Q_DISABLE_COPY_MOVE(WriteBehind)
 
-    /// Queues `text`, to be enciphered with `passPhrase` and to replace the file at `path`. `written` is called from
-    /// the event loop once it is done, while `receiver` lives, unless a later text replaced this one before its turn.
-    void write(const QString& path, const QString& text, const QString& passPhrase, QObject* receiver, Written written);
+    /// Queues a text, to be made, enciphered with `passPhrase` and to replace the file at `path`. `written` is called
+    /// from the event loop once it is done, while `receiver` lives, unless a later text replaced this one first.
+    void write(const QString& path, Text text, const QString& passPhrase, QObject* receiver, Written written);
     /// Waits for every write queued, then calls their `Written`: the file holds the latest text after it.
     void finish();
     /// True while a write is queued or being done.
@@ -38,7 +40,7 @@ public:
 private:
     struct Job {
         QString path;
-        QString text;
+        Text text;
         QString passPhrase;
         QPointer<QObject> receiver;
         Written written;
@@ -47,6 +49,7 @@ private:
         QPointer<QObject> receiver;
         Written written;
         std::optional<QByteArray> contents;
+        QString text;
     };
 
     void run();

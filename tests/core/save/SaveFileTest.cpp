@@ -158,11 +158,13 @@ TEST(WriteBehind, WritesTheLatestTextAndTellsOfEachWriteDone) {
     {
         WriteBehind writer;
         for (int text = 1; text <= 30; ++text) {
-            writer.write(path, QString("text %1").arg(text), "phrase", &receiver,
-                         [&, text](const std::optional<QByteArray>& contents) {
-                             told.push_back(text);
-                             lastContents = contents.value_or("failed");
-                         });
+            writer.write(
+                path, [text] { return QString("text %1").arg(text); }, "phrase", &receiver,
+                [&, text](const std::optional<QByteArray>& contents, const QString& made) {
+                    EXPECT_EQ(made, QString("text %1").arg(text));
+                    told.push_back(text);
+                    lastContents = contents.value_or("failed");
+                });
         }
         writer.finish();
         EXPECT_FALSE(writer.busy());
@@ -176,12 +178,14 @@ TEST(WriteBehind, WritesTheLatestTextAndTellsOfEachWriteDone) {
         told.clear();
         {
             QObject gone;
-            writer.write(path, "unheard", "phrase", &gone,
-                         [&](const std::optional<QByteArray>&) { told.push_back(0); });
+            writer.write(
+                path, [] { return QString("unheard"); }, "phrase", &gone,
+                [&](const std::optional<QByteArray>&, const QString&) { told.push_back(0); });
         }
         writer.finish();
-        writer.write(folder.filePath("file/inside a file"), "x", "phrase", &receiver,
-                     [&](const std::optional<QByteArray>& contents) { told.push_back(contents ? 1 : -1); });
+        writer.write(
+            folder.filePath("file/inside a file"), [] { return QString("x"); }, "phrase", &receiver,
+            [&](const std::optional<QByteArray>& contents, const QString&) { told.push_back(contents ? 1 : -1); });
         writer.finish();
         EXPECT_EQ(told, std::vector<int>{-1});
         EXPECT_EQ(FileEncryption::Decrypt(QString::fromLatin1(Files::read(path).value()), "phrase"), "unheard");
