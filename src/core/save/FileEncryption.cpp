@@ -24,10 +24,18 @@ QString savePassPhrase() {
 }
 
 bool writeEnciphered(const QString& path, const QString& text) {
-    const QString enciphered = FileEncryption::Encrypt(text, savePassPhrase());
-    if (!FileEncryption::failed(enciphered)) return Files::replace(path, enciphered.toUtf8());
-    logError("Could not encipher " + path + ": " + enciphered);
-    return false;
+    return writeEnciphered(path, text, savePassPhrase()).has_value();
+}
+
+std::optional<QByteArray> writeEnciphered(const QString& path, const QString& text, const QString& passPhrase) {
+    const QString enciphered = FileEncryption::Encrypt(text, passPhrase);
+    if (FileEncryption::failed(enciphered)) {
+        logError("Could not encipher " + path + ": " + enciphered);
+        return std::nullopt;
+    }
+    QByteArray contents = enciphered.toLatin1();
+    if (!Files::replace(path, contents)) return std::nullopt;
+    return contents;
 }
 
 namespace FileEncryption {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace solvira {
 
@@ -13,6 +14,8 @@ QString savePassPhrase();
 /// Enciphers `text` with that pass phrase and replaces the file in one step. On failure: logs, keeps the old file,
 /// returns false.
 bool writeEnciphered(const QString& path, const QString& text);
+/// The same with a pass phrase given, on any thread: the file's new contents, or nothing on failure (logged).
+std::optional<QByteArray> writeEnciphered(const QString& path, const QString& text, const QString& passPhrase);
 
 /// The cipher of the save, the analytics pool and the family tree: two-key TripleDES (ECB, PKCS7) under the MD5 of a
 /// pass phrase, as Base64. Existing files fix this format; it deters casual reading and nothing more.

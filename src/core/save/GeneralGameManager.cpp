@@ -62,6 +62,7 @@ void GeneralGameManager::onEnable() {
 
 void GeneralGameManager::onDestroy() {
     if (!inited_) return;
+    SaveFile::finishWriting();
     saveData();
     // The what's-new button, closed for one run, shows again at the next start.
     service<Preferences>().setInt("fechaChangeLog", 0);
@@ -102,7 +103,7 @@ Routine GeneralGameManager::saveAfterFrame() {
     co_await nextFrame();
     co_await nextFrame();
     pendingSave_ = {};
-    saveData();
+    if (inited_ && gameData.dirty()) stampAndWriteBehind();
 }
 
 void GeneralGameManager::saveData(const QString& specialVersion) {
@@ -110,9 +111,7 @@ void GeneralGameManager::saveData(const QString& specialVersion) {
     stampAndWrite(specialVersion.isEmpty() ? appVersion() : specialVersion);
 }
 
-bool GeneralGameManager::stampAndWrite(const QString& version) {
-    logInfo("Saving game offline and then to cloud, if available.");
-    GamesWrapper save = gameData;
+void GeneralGameManager::stamp(GamesWrapper& save, const QString& version) const {
     save.isNew = false;
     save.gameVersion = version;
     // While the cloud copy is awaited, a fresh stamp would make an outdated save look like the later one.
@@ -122,6 +121,12 @@ bool GeneralGameManager::stampAndWrite(const QString& version) {
     // Counted as sent when it is sent: an app that quits cannot wait for the answer. A refusal that comes in time
     // takes it back.
     if (mayUpload()) save.syncedSaveCount = save.saveCount;
+}
+
+bool GeneralGameManager::stampAndWrite(const QString& version) {
+    logInfo("Saving game offline and then to cloud, if available.");
+    GamesWrapper save = gameData;
+    stamp(save, version);
     if (!write(save)) return false;
     // Field by field: a record that is saving itself must stay where it is.
     gameData.isNew = false;
@@ -132,6 +137,27 @@ bool GeneralGameManager::stampAndWrite(const QString& version) {
     gameData.clearDirtyState();
     upload(save.saveCount);
     return true;
+}
+
+void GeneralGameManager::stampAndWriteBehind() {
+    logInfo("Saving game offline and then to cloud, if available.");
+    // Stamped in place, as a write that succeeds leaves it: the copy written out is then the same text.
+    const int syncedBefore = gameData.syncedSaveCount;
+    stamp(gameData, appVersion());
+    gameData.clearDirtyState();
+    const int saveCount = gameData.saveCount;
+    // The copy shares its strings with the container, and is written out on the save's thread.
+    auto json = [save = gameData] { return save.toJson(); };
+    auto written = [this, saveCount, syncedBefore](const std::optional<QByteArray>& contents, const QString& text) {
+        if (contents) {
+            savedJson_ = text;
+            return upload(saveCount, *contents);
+        }
+        // The changes are then in memory alone, and the next save writes them; a later copy's own outcome decides.
+        gameData.areas.setDirty(true);
+        if (gameData.saveCount == saveCount) gameData.syncedSaveCount = syncedBefore;
+    };
+    SaveFile::writeBehind(std::move(json), this, std::move(written));
 }
 
 bool GeneralGameManager::write(GamesWrapper save) {
@@ -147,9 +173,9 @@ bool GeneralGameManager::mayUpload() const {
     return !reconciledUser_.isEmpty() && reconciledUser_ == reachableUser();
 }
 
-void GeneralGameManager::upload(int saveCount) {
+void GeneralGameManager::upload(int saveCount, std::optional<QByteArray> contents) {
     if (!mayUpload()) return;
-    const std::optional<QByteArray> contents = Files::read(SaveFile::path());
+    if (!contents) contents = Files::read(SaveFile::path());
     if (!contents) return;
     const QString userId = reconciledUser_;
     lastUpload_ = service<Cloud>().files().upload(cloudPath(userId), *contents);
@@ -187,6 +213,8 @@ Task<Done> GeneralGameManager::backUpBeforeSignOut() {
 }
 
 void GeneralGameManager::loadData() {
+    // A write still on its way is sent to the account it was made for, before that may change.
+    SaveFile::finishWriting();
     // When the changes cannot be written, the container in memory is the only one that has them.
     const bool fileIsCurrent = !hasUnsavedChanges() || stampAndWrite(appVersion());
     cloudLoad_.stop();
@@ -231,6 +259,7 @@ Routine GeneralGameManager::loadCloudCopy(bool deviceIsNew) {
 }
 
 void GeneralGameManager::reconcile(const QString& userId, const Result<QByteArray>& download, bool deviceIsNew) {
+    SaveFile::finishWriting();
     if (download.cancelled()) return logWarning("Loading task was cancelled.");
     if (download.failedWith(CloudError::Code::NotFound)) {
         logWarning("No previous game saved on this account, using the one on the device.");
@@ -288,6 +317,7 @@ void GeneralGameManager::clearPreferences() {
 }
 
 void GeneralGameManager::removeAllData() {
+    SaveFile::finishWriting();
     GeneralGameManager& manager = instance();
     manager.cloudLoad_.stop();
     manager.loadedData = true;

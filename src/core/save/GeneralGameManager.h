@@ -34,7 +34,8 @@ public:
     /// Writes the save when a record has changed, and uploads it where that is safe. A `specialVersion` forces the
     /// write and is stored in place of the app's version.
     void saveData(const QString& specialVersion = {});
-    /// Saves as `saveData` does, a frame or two later: a scene being opened is drawn first.
+    /// Saves as `saveData` does, a frame or two later, and enciphers and writes it on a thread of its own: a scene
+    /// being opened is drawn first, and the next frames need not wait for the disk.
     void saveSoon();
     /// Saves what is unsaved, reads the device's copy again, then the signed-in player's cloud copy.
     void loadData();
@@ -63,7 +64,10 @@ private:
     void use(const GamesWrapper& save);
     bool hasUnsavedChanges() const;
     bool write(GamesWrapper save);
+    void stamp(GamesWrapper& save, const QString& version) const;
     bool stampAndWrite(const QString& version);
+    /// As `stampAndWrite` with the app's version, enciphered and written on the save's own thread.
+    void stampAndWriteBehind();
     bool readDeviceCopy();
     static void clearPreferences();
     Routine loadCloudCopy(bool deviceIsNew);
@@ -71,8 +75,8 @@ private:
     void takeCloudCopy(const QString& userId, GamesWrapper cloud);
     void markReconciled(const QString& userId);
     bool mayUpload() const;
-    /// Sends the save file, which holds the copy counted `saveCount`.
-    void upload(int saveCount);
+    /// Sends the save file, which holds the copy counted `saveCount`: `contents`, or what is read from it.
+    void upload(int saveCount, std::optional<QByteArray> contents = std::nullopt);
     /// Takes back, on the device, the count of a copy that did not reach the cloud of `userId`.
     void noteNotSent(const QString& userId, int saveCount);
 

@@ -18,6 +18,9 @@ QString forgottenPath() {
     return service<Files>().path("game_data.forgotten");
 }
 
+/// The save's writes of this run.
+struct Writer : WriteBehind {};
+
 }  // namespace
 
 QString path() {
@@ -25,6 +28,7 @@ QString path() {
 }
 
 std::optional<GamesWrapper> read() {
+    finishWriting();
     const QByteArray contents = Files::read(path()).value_or(QByteArray());
     std::optional<GamesWrapper> save;
     if (QFile::exists(path())) save = GamesWrapper::parse(QString::fromUtf8(contents));
@@ -35,7 +39,16 @@ std::optional<GamesWrapper> read() {
 }
 
 bool write(const QString& saveJson) {
+    finishWriting();
     return writeEnciphered(path(), saveJson);
+}
+
+void writeBehind(WriteBehind::Text saveJson, QObject* receiver, WriteBehind::Written written) {
+    service<Writer>().write(path(), std::move(saveJson), savePassPhrase(), receiver, std::move(written));
+}
+
+void finishWriting() {
+    if (Writer* writer = App::current().find<Writer>()) writer->finish();
 }
 
 QString owner() {

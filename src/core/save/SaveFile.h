@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/save/GamesWrapper.h"
+#include "core/save/WriteBehind.h"
 
 namespace solvira {
 
@@ -12,8 +13,16 @@ namespace SaveFile {
 QString path();
 /// The stored container. Nothing when the file is missing or unreadable; an unreadable one is set aside first.
 std::optional<GamesWrapper> read();
-/// Replaces the file in one step with a container's JSON. On failure: logs, keeps the old file, returns false.
+/// Replaces the file in one step with a container's JSON, after any write still queued. On failure: logs, keeps the
+/// old file, returns false.
 bool write(const QString& saveJson);
+/// Makes the JSON and replaces the file with it on a thread of its own, after any write still queued; a text queued
+/// while another waits replaces it. `written` is then called from the event loop, while `receiver` lives, with the
+/// file's new contents, or nothing when the write failed (logged; the old file stays), and the JSON. A text that was
+/// replaced gets no call.
+void writeBehind(WriteBehind::Text saveJson, QObject* receiver, WriteBehind::Written written);
+/// Waits for the writes queued, then makes their calls. Reading and writing the file here do so first.
+void finishWriting();
 
 /// The user whose cloud copy this file was last reconciled with; empty when there is none.
 QString owner();

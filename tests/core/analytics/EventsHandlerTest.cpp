@@ -5,6 +5,7 @@
 #include "core/analytics/EventsTransitions.h"
 #include "core/save/FileEncryption.h"
 #include "core/save/RecordJson.h"
+#include "core/save/SaveFile.h"
 #include "engine/Reachability.h"
 #include "engine/stage/Scenes.h"
 #include "platform/Files.h"
@@ -82,6 +83,9 @@ TEST_F(Analytics, ThePoolCostsTheCipherInStepWithTheEventsAndKeepsItsFormat) {
     constexpr int kEvents = 30;
     service<Reachability>().setOnline(false);
     driver().wait(1);
+    // The first save goes through the same cipher, on a thread of its own, and tells of it in a frame.
+    SaveFile::finishWriting();
+    driver().frame();
     const std::uint64_t atStart = FileEncryption::blocksTransformed();
     for (int event = 0; event < kEvents; ++event) {
         EventsHandler::instance().newEvent("queued", {{"number", event}, {"note", "ação"}});

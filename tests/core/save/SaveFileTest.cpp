@@ -5,9 +5,11 @@
 
 #include <QCryptographicHash>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include "core/save/FileEncryption.h"
 #include "core/save/GeneralGameManager.h"
+#include "core/save/WriteBehind.h"
 #include "engine/stage/Scenes.h"
 #include "platform/Files.h"
 #include "support/AppTest.h"
@@ -31,7 +33,10 @@ class SaveOnDevice : public AppTest {
 protected:
     SaveOnDevice() { start(); }
     static GeneralGameManager& manager() { return GeneralGameManager::instance(); }
-    static GamesWrapper stored() { return GamesWrapper::parse(Files::read(SaveFile::path()).value()).value(); }
+    static GamesWrapper stored() {
+        SaveFile::finishWriting();
+        return GamesWrapper::parse(Files::read(SaveFile::path()).value()).value();
+    }
 
     void startWithFile(const QByteArray& contents) {
         options.prepare = [&] { Files::replace(SaveFile::path(), contents); };
@@ -42,6 +47,7 @@ protected:
     void start() {
         launch();
         driver().wait(0.1);
+        SaveFile::finishWriting();
     }
 };
 
@@ -109,6 +115,81 @@ TEST_F(SaveOnDevice, AFailedWriteKeepsTheOldFileAndTheChanges) {
     EXPECT_TRUE(playerSave().dirty());
     manager().saveData();
     EXPECT_EQ(stored().carteira.saldo, 7);
+}
+
+TEST_F(SaveOnDevice, QuickSceneChangesLeaveTheLatestSaveAndAQuitAtOnceKeepsIt) {
+    for (const int coins : {5, 6, 7}) {
+        playerSave().carteira.SetData(coins);
+        showTestScene("core/save/Empty.qml");
+        // The write has been handed over, and need not be done.
+        for (int frame = 0; frame < 3; ++frame) driver().frame();
+    }
+    EXPECT_EQ(SaveFile::read()->carteira.saldo, 7);
+
+    playerSave().perfil.SetAge(70);
+    showTestScene("core/save/Empty.qml");
+    for (int frame = 0; frame < 3; ++frame) driver().frame();
+    driver().restart({});
+    EXPECT_EQ(playerSave().perfil.idade, 70);
+}
+
+TEST_F(SaveOnDevice, AWriteBehindThatFailsKeepsTheOldFileSaysSoAndIsMadeAgain) {
+    playerSave().carteira.SetData(7);
+    {
+        const FullDisk fullDisk(1000);
+        showTestScene("core/save/Empty.qml");
+        driver().wait(0.1);
+        SaveFile::finishWriting();
+    }
+    EXPECT_TRUE(driver().log().contains("Could not write " + SaveFile::path()));
+    EXPECT_EQ(stored().carteira.saldo, 0);
+    EXPECT_TRUE(playerSave().dirty());
+    showTestScene("core/save/Empty.qml");
+    driver().wait(0.1);
+    EXPECT_EQ(stored().carteira.saldo, 7);
+}
+
+TEST(WriteBehind, WritesTheLatestTextAndTellsOfEachWriteDone) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("file");
+    QObject receiver;
+    std::vector<int> told;
+    QByteArray lastContents;
+    {
+        WriteBehind writer;
+        for (int text = 1; text <= 30; ++text) {
+            writer.write(
+                path, [text] { return QString("text %1").arg(text); }, "phrase", &receiver,
+                [&, text](const std::optional<QByteArray>& contents, const QString& made) {
+                    EXPECT_EQ(made, QString("text %1").arg(text));
+                    told.push_back(text);
+                    lastContents = contents.value_or("failed");
+                });
+        }
+        writer.finish();
+        EXPECT_FALSE(writer.busy());
+        EXPECT_EQ(FileEncryption::Decrypt(QString::fromLatin1(Files::read(path).value()), "phrase"), "text 30");
+        EXPECT_EQ(lastContents, Files::read(path));
+        ASSERT_FALSE(told.empty());
+        EXPECT_EQ(told.back(), 30);
+        EXPECT_TRUE(std::ranges::is_sorted(told));
+
+        // A receiver that is gone hears nothing, and a failure says so.
+        told.clear();
+        {
+            QObject gone;
+            writer.write(
+                path, [] { return QString("unheard"); }, "phrase", &gone,
+                [&](const std::optional<QByteArray>&, const QString&) { told.push_back(0); });
+        }
+        writer.finish();
+        writer.write(
+            folder.filePath("file/inside a file"), [] { return QString("x"); }, "phrase", &receiver,
+            [&](const std::optional<QByteArray>& contents, const QString&) { told.push_back(contents ? 1 : -1); });
+        writer.finish();
+        EXPECT_EQ(told, std::vector<int>{-1});
+        EXPECT_EQ(FileEncryption::Decrypt(QString::fromLatin1(Files::read(path).value()), "phrase"), "unheard");
+    }
 }
 
 TEST_F(SaveOnDevice, AKillAtAnyMomentLeavesAWholeSave) {
