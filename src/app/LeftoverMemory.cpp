@@ -47,6 +47,12 @@ LeftoverMemory::LeftoverMemory()
 
 void LeftoverMemory::runStep() {
     if (next_ == 0) return;
+    // Trimming the component cache while the loader thread fills it is not safe. The steps start again once the scene
+    // that is loading has been drawn.
+    if (scenes().isLoading()) {
+        next_ = 0;
+        return;
+    }
     kSteps.at(next_ - 1)(keptTypes_);
     next_ = next_ == kSteps.size() ? 0 : next_ + 1;
     if (next_ != 0) nextStep_.start();

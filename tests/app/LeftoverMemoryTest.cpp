@@ -1,7 +1,12 @@
+#include <QMutex>
+#include <QQmlAbstractUrlInterceptor>
+#include <QQmlComponent>
 #include <QQuickItem>
+#include <QThread>
 
 #include "engine/stage/KeptTypes.h"
 #include "engine/stage/Scenes.h"
+#include "engine/stage/Stage.h"
 #include "support/AppTest.h"
 
 namespace solvira {
@@ -69,6 +74,66 @@ TEST_F(KeptTypesOfScenes, AKeptTypeIsGivenBackOnceScenesHaveGoneWithoutIt) {
     for (int scene = 0; scene < KeptTypes::kForgottenAfter; ++scene) show("Empty");
     show("Second");
     EXPECT_NE(typeOf("shared"), shared);
+}
+
+/// Notes each QML file that the engine's loader asks for, from whichever thread it asks.
+class FilesAskedFor : public QQmlAbstractUrlInterceptor {
+public:
+    QUrl intercept(const QUrl& url, DataType type) override {
+        if (type == QmlFile) {
+            const QMutexLocker lock(&mutex_);
+            files_ << url.fileName();
+        }
+        return url;
+    }
+
+    bool contains(const QString& file) {
+        const QMutexLocker lock(&mutex_);
+        return files_.contains(file);
+    }
+
+private:
+    QMutex mutex_;
+    QStringList files_;
+};
+
+TEST_F(KeptTypesOfScenes, ASceneIsSetUpFromWhenItIsAskedForWhileTheFrameGoesOn) {
+    show("Empty");
+    FilesAskedFor asked;
+    QQmlEngine& engine = service<Stage>().qml();
+    engine.addUrlInterceptor(&asked);
+    scenes().load("First");
+    // Nothing of this thread runs meanwhile: only the loader's thread can come to the types that the scene uses.
+    for (int waited = 0; waited < 5000 && !asked.contains("Alone.qml"); ++waited) QThread::msleep(1);
+    engine.removeUrlInterceptor(&asked);
+    EXPECT_TRUE(asked.contains("Alone.qml")) << "the scene's types waited for the swap";
+    EXPECT_EQ(scenes().activeName(), "Empty");
+
+    show("First");
+    EXPECT_EQ(scenes().activeName(), "First");
+    EXPECT_FALSE(typeOf("alone").isEmpty());
+}
+
+TEST_F(KeptTypesOfScenes, WhileASceneLoadsTheCacheOfTypesIsLeftAsItIs) {
+    show("First");
+    const auto isCached = [] {
+        const QQmlComponent first(&service<Stage>().qml(), QUrl::fromLocalFile(testFile("engine/kept/First.qml")),
+                                  QQmlComponent::Asynchronous);
+        return first.isReady();
+    };
+    scenes().load("Empty");
+    scenes().swapIfDue();
+    // Asked for before the empty scene is drawn, when what the first scene left would be given back, and held back.
+    const auto load = scenes().loadAsync("Second", true);
+    driver().wait(1);
+    EXPECT_TRUE(isCached()) << "the cache was trimmed while the loader filled it";
+
+    load->allowSceneActivation = true;
+    driver().frame();
+    driver().screenshot();
+    driver().wait(0.1);
+    EXPECT_EQ(scenes().activeName(), "Second");
+    EXPECT_FALSE(isCached()) << "what the first scene left is given back once the next scene is drawn";
 }
 
 }  // namespace

@@ -45,6 +45,10 @@ bool Scenes::load(const QString& name) {
     }
     pending_ = std::make_shared<SceneLoad>(SceneLoad{.name = name, .isReady = true});
     pendingFrames_ = world().holdFrames();
+    // The loader thread sets up the scene's types from now on, while this thread finishes the frame and takes the old
+    // scene down: making the scene then waits only for what is left.
+    compiling_ = std::make_unique<QQmlComponent>(&service<Stage>().qml(), Stage::urlOf(entries_[name].file),
+                                                 QQmlComponent::Asynchronous);
     return true;
 }
 
@@ -52,8 +56,6 @@ std::shared_ptr<SceneLoad> Scenes::loadAsync(const QString& name, bool holdActiv
     if (!load(name)) return nullptr;
     pending_->allowSceneActivation = !holdActivation;
     pending_->isReady = false;
-    compiling_ = std::make_unique<QQmlComponent>(&service<Stage>().qml(), Stage::urlOf(entries_[name].file),
-                                                 QQmlComponent::Asynchronous);
     return pending_;
 }
 

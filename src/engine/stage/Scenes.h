@@ -43,6 +43,10 @@ public:
     /// Null, with an error in the log, for an unknown name. Any later load replaces this one.
     std::shared_ptr<SceneLoad> loadAsync(const QString& name, bool holdActivation = false);
 
+    /// Whether a scene asked for is still to be made. Its types are being set up meanwhile, on the QML engine's loader
+    /// thread, and the engine's caches are then best left alone.
+    bool isLoading() const { return compiling_ != nullptr; }
+
     /// Makes a swap that is due. The frame loop calls this; no component may.
     void swapIfDue();
 
