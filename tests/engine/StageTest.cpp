@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QQmlComponent>
 
 #include "engine/Table.h"
@@ -56,6 +57,36 @@ TEST_F(Canvas, TheRenderingsOfASceneGoOnceTheNextSceneIsDrawn) {
     driver().screenshot();
     driver().wait(0.1);
     EXPECT_EQ(service<Artwork>().keptBytes(), 0);
+}
+
+TEST_F(Canvas, ItemsAnswerAScreenReaderOnceOneTurnsAccessibilityOn) {
+    const auto make = [](const QString& words) {
+        QQmlComponent component(&service<Stage>().qml());
+        component.setData(("import QtQuick\nText { text: '" + words +
+                           "'; Accessible.role: Accessible.StaticText; Accessible.name: text }")
+                              .toUtf8(),
+                          {});
+        std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(component.create()));
+        if (item) item->setParentItem(scenes().activeItem());
+        return item;
+    };
+    const std::unique_ptr<QQuickItem> before = make("Before");
+    ASSERT_NE(before, nullptr);
+    const QAccessibleInterface* unheard = QAccessible::queryAccessibleInterface(before.get());
+    EXPECT_FALSE(unheard && unheard->isValid());
+
+    struct ScreenReader {
+        ScreenReader() { QAccessible::setActive(true); }
+        ~ScreenReader() { QAccessible::setActive(false); }
+    } reader;
+    const std::unique_ptr<QQuickItem> after = make("After");
+    for (const auto& [item, words] : {std::pair{before.get(), "Before"}, std::pair{after.get(), "After"}}) {
+        SCOPED_TRACE(words);
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(item);
+        ASSERT_TRUE(heard && heard->isValid());
+        EXPECT_EQ(heard->role(), QAccessible::StaticText);
+        EXPECT_EQ(heard->text(QAccessible::Name), words);
+    }
 }
 
 TEST_F(Canvas, MissingContentIsReported) {

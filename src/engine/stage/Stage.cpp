@@ -4,6 +4,7 @@
 #include <QSGRectangleNode>
 
 #include "engine/Log.h"
+#include "engine/stage/AccessibilityOnDemand.h"
 #include "engine/stage/BackHandler.h"
 
 namespace solvira {
@@ -35,6 +36,7 @@ protected:
 }  // namespace
 
 Stage::Stage() {
+    makeAccessibleInterfacesOnDemand();
     qml_.addImportPath("qrc:/qt/qml");
     window_.setColor(QColor("#050D4F"));
     window_.installEventFilter(this);
