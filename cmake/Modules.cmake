@@ -1,4 +1,6 @@
 set(QT_QML_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml)
+# A file with no code, for a library whose every source is left out.
+set(SOLVIRA_NOTHING ${CMAKE_CURRENT_LIST_DIR}/Nothing.cpp)
 
 # Without this, moc cannot parse a header that reaches <coroutine>, <concepts> or <ranges> first.
 find_file(QGLOBAL_H QtCore/qglobal.h PATH_SUFFIXES qt6 REQUIRED)
@@ -68,11 +70,42 @@ function(solvira_module target name folder)
         DEPENDENCIES QtQuick ${imports} SOURCES ${sources} QML_FILES ${scenes})
     target_precompile_headers(${target} REUSE_FROM common)
     solvira_compile_by_folder(${target} ${sources})
-    # The resources' tables, which every look-up of a resource file reads, in sections apart from the QML files, so that
-    # the linker can lay them together (cmake/startup-order.txt): the compiled QML stands in for the source files, which
-    # are never read. The module's qmldir, which is read, stays in one section with its tables and so lies among them;
-    # apart, each qmldir made the 64 KiB of QML source files around it resident.
+    # The module's QML sources go into the one tree of them all (solvira_embed_qml_sources).
     if(TARGET ${target}_resources_2)
-        target_compile_options(${target}_resources_2 PRIVATE -fdata-sections)
+        get_target_property(embedded ${target}_resources_2 SOURCES)
+        if(embedded MATCHES "_raw_qml_")
+            set_target_properties(${target}_resources_2 PROPERTIES SOURCES ${SOLVIRA_NOTHING})
+            set_property(GLOBAL APPEND PROPERTY SOLVIRA_QML_MODULES ${target})
+            foreach(scene IN LISTS scenes)
+                cmake_path(GET scene FILENAME alias)
+                set_property(GLOBAL APPEND PROPERTY SOLVIRA_QML_SOURCES_${target} "<file alias=\"${alias}\">${scene}</file>")
+            endforeach()
+            set_property(GLOBAL PROPERTY SOLVIRA_QML_PREFIX_${target} /qt/qml/Solvira/${name})
+        endif()
     endif()
+endfunction()
+
+# solvira_embed_qml_sources(<module>)
+#
+# Embeds the QML sources of every module in one tree of resources, carried by the given module, which every program
+# links. Each QML file is compiled at build time and found by its address among the compiled units, so that its source
+# is read only if its compiled unit is turned away (by another version of Qt). Every look-up of a resource path walks
+# every tree of resources in the program, and one tree per module made these nearly half of them.
+function(solvira_embed_qml_sources carrier)
+    get_property(modules GLOBAL PROPERTY SOLVIRA_QML_MODULES)
+    set(listing "<RCC>\n")
+    foreach(module IN LISTS modules)
+        get_property(prefix GLOBAL PROPERTY SOLVIRA_QML_PREFIX_${module})
+        get_property(files GLOBAL PROPERTY SOLVIRA_QML_SOURCES_${module})
+        list(JOIN files "\n    " files)
+        string(APPEND listing "  <qresource prefix=\"${prefix}\">\n    ${files}\n  </qresource>\n")
+    endforeach()
+    string(APPEND listing "</RCC>\n")
+    set(qrc ${CMAKE_CURRENT_BINARY_DIR}/qml_sources.qrc)
+    file(CONFIGURE OUTPUT ${qrc} CONTENT "${listing}" @ONLY)
+    qt_add_resources(compiled ${qrc})
+    # Its tables, which every look-up reads, in sections apart from the sources, so that the linker lays them with the
+    # other modules' tables (cmake/startup-order.txt) and the sources, never read, stay on the disk.
+    set_source_files_properties(${compiled} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON COMPILE_OPTIONS -fdata-sections)
+    set_target_properties(${carrier}_resources_2 PROPERTIES SOURCES ${compiled})
 endfunction()

@@ -1,0 +1,1 @@
+// Nothing: the compilation unit of a library whose sources are all left out.
