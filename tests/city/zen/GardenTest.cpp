@@ -32,6 +32,20 @@ TEST_F(ZenGardenTest, TheStarterGiftPaysForTheTutorial) {
     EXPECT_EQ(*slot(0).modeloAtual, "zen/art/decor/sunflowers-0");
 }
 
+TEST_F(ZenGardenTest, AFinishedTutorialIsMadeAgainOnlyForHelp) {
+    openGarden();
+    EXPECT_EQ(driver().find("gardenTutorial"), nullptr);
+    EXPECT_TRUE(driver().canTap("slot1"));
+
+    tapThrough({"zenActions", "zenHelp"});
+    ASSERT_NE(driver().find("gardenTutorial"), nullptr);
+    EXPECT_TRUE(driver().showsText(service<Phrases>().text("AreaZen/Tutorial/BoasVindas")));
+    tapThrough({"SayDialogButton", "SayDialogButton", "SayDialogButton", "SayDialogButton"});
+    EXPECT_FALSE(driver().canTap("SayDialogButton"));
+    EXPECT_EQ(stockOf(Madeira), 0) << "the help brings no second gift";
+    EXPECT_TRUE(driver().canTap("slot1"));
+}
+
 TEST_F(ZenGardenTest, SkippingTheTutorialKeepsTheGift) {
     driver().loadScene("AreaZen_Quintal");
     tapThrough({"SkipDialogButton", "giftButton", "giftButton"});

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Layouts
 import Solvira.Core
 import Solvira.Engine
 import Solvira.Ui
@@ -32,36 +33,48 @@ AppScene {
 
                 PrimaryButton { objectName: "openGarden"; phrase: "AreaZen/Hub/IrAoQuintal"; onClicked: root.go("AreaZen_Quintal") }
             }
-            AZPainelEvento {
-                visible: hub.painelEventoAtual
-                picture: hub.painelEventoAtualIcone
-                title: hub.tituloTexto
-                text: visible ? Tr.text("AreaZen/Hub/EventoAtual").arg(hub.spokenDate(hub.localTokens[0], Tr.language)).arg(hub.spokenDate(hub.localTokens[1], Tr.language)).arg(hub.localTokens[2]) : ""
+            // The panels that the day's events leave hidden are not made.
+            Lazy {
+                Layout.fillWidth: true
+                visible: active
+                active: hub.painelEventoAtual
+                sourceComponent: AZPainelEvento {
+                    picture: hub.painelEventoAtualIcone
+                    title: hub.tituloTexto
+                    text: Tr.text("AreaZen/Hub/EventoAtual").arg(hub.spokenDate(hub.localTokens[0], Tr.language)).arg(hub.spokenDate(hub.localTokens[1], Tr.language)).arg(hub.localTokens[2])
 
-                RewardButton { objectName: "openEvent"; phrase: "AreaZen/Hub/IrAoEvento"; onClicked: root.go(hub.eventScene) }
+                    RewardButton { objectName: "openEvent"; phrase: "AreaZen/Hub/IrAoEvento"; onClicked: root.go(hub.eventScene) }
+                }
             }
-            AZPainelEvento {
-                visible: hub.painelEventoFuturo
-                picture: hub.painelEventoAtualIcone
-                title: hub.tituloTexto
-                text: visible ? Tr.text("AreaZen/Hub/EventoFuturo").arg(hub.spokenDate(hub.localTokens[0], Tr.language)) : ""
+            Lazy {
+                Layout.fillWidth: true
+                visible: active
+                active: hub.painelEventoFuturo
+                sourceComponent: AZPainelEvento {
+                    picture: hub.painelEventoAtualIcone
+                    title: hub.tituloTexto
+                    text: Tr.text("AreaZen/Hub/EventoFuturo").arg(hub.spokenDate(hub.localTokens[0], Tr.language))
+                }
             }
-            Card {
-                visible: hub.eventosPassados.length > 0
+            Lazy {
+                Layout.fillWidth: true
+                visible: active
+                active: hub.eventosPassados.length > 0
+                sourceComponent: Card {
+                    HeadingText { phrase: "AreaZen/Hub/Passados" }
+                    Repeater {
+                        model: hub.eventosPassados
 
-                HeadingText { phrase: "AreaZen/Hub/Passados" }
-                Repeater {
-                    model: hub.eventosPassados
+                        ChoiceButton {
+                            required property int index
+                            required property var modelData
 
-                    ChoiceButton {
-                        required property int index
-                        required property var modelData
-
-                        objectName: "pastEvent" + index
-                        horizontal: true
-                        picture: modelData.icone
-                        phrase: modelData.nome
-                        onClicked: root.go(modelData.cena)
+                            objectName: "pastEvent" + index
+                            horizontal: true
+                            picture: modelData.icone
+                            phrase: modelData.nome
+                            onClicked: root.go(modelData.cena)
+                        }
                     }
                 }
             }

@@ -1,5 +1,6 @@
 #include "city/zen/garden/AreaZenManager.h"
 
+#include "city/zen/garden/TutorialAreaZen.h"
 #include "city/zen/model/ZenStock.h"
 #include "core/navigation/TransicaoFases.h"
 #include "engine/Log.h"
@@ -28,6 +29,10 @@ void AreaZenManager::onAwake() {
     }
     LoadData();
     slotsDecoracoesScript = published;
+}
+
+bool AreaZenManager::tutorialDue() {
+    return TutorialAreaZen::due();
 }
 
 void AreaZenManager::onDestroy() {

@@ -32,6 +32,8 @@ class AreaZenManager : public solvira::Component {
     STATE(bool, menuAZHub)
     /// How many more slots must be decorated for that; 0 once it is unlocked, and outside the garden.
     STATE(int, missingForHub)
+    /// The garden's tutorial has something to play at this visit; else it is made only if the player asks for help.
+    Q_PROPERTY(bool tutorialDue READ tutorialDue CONSTANT)
 
 public:
     static constexpr const char* kGardenScene = "AreaZen_Quintal";
@@ -52,6 +54,8 @@ public:
     void ConsomeRecursos(const Cost& cost);
     /// Records a slot's new state and shows it.
     void UpdateDecoration(int area, const DecoracoesAtuais& state);
+
+    static bool tutorialDue();
 
     const AreaZenCena& dadosCena() const { return *dadosCena_; }
     DecoracaoAreaZen& slot(int area) const { return *slots_.at(area); }

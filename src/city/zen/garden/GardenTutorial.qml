@@ -12,10 +12,14 @@ Item {
     property bool menuOpen
     // The top bar's way back, left in reach while a line waits.
     property Item passage
+    // Plays from the start as soon as it is made: the player asked for it again.
+    property bool replay: false
     readonly property alias script: script
     readonly property alias speaking: chart.speaking
 
-    TutorialAreaZen { id: script; flowchartTutorial: chart }
+    objectName: "gardenTutorial"
+
+    TutorialAreaZen { id: script; flowchartTutorial: chart; replay: tutorial.replay }
     ResourceScreenTut { id: gift; flowchartTutorial: chart }
 
     Flowchart {

@@ -14,6 +14,10 @@ bool isSet(const char* key) {
 
 }  // namespace
 
+bool TutorialAreaZen::due() {
+    return !isSet(kOnboardingKey) || !isSet(kIconsKey);
+}
+
 void TutorialAreaZen::onEnable() {
     listen(DecoracaoAreaZen::OnDecorationClicked, [this](int) { DesejaLimpar(); });
 }
@@ -21,7 +25,9 @@ void TutorialAreaZen::onEnable() {
 void TutorialAreaZen::onStart() {
     flowchartTutorial->setVariable("Presente", isSet(kGiftKey));
     flowchartTutorial->setVariable("Onboarding", !isSet(kOnboardingKey));
-    if (!isSet(kOnboardingKey)) {
+    if (replay) {
+        BtnAjuda();
+    } else if (!isSet(kOnboardingKey)) {
         StartTutorial();
     } else if (!isSet(kIconsKey)) {
         EntendiBtn01();

@@ -13,11 +13,16 @@ class TutorialAreaZen : public solvira::Component {
     /// Only the slot that the guide points at takes taps.
     STATE(bool, bgTut3)
     STATE(bool, dialogAtTop)
+    /// Made for the player's call for help, after the tutorial was done: it plays again at once.
+    STATE(bool, replay)
 
 public:
     static constexpr const char* kOnboardingKey = "OnboardingAreaZen";
     static constexpr const char* kIconsKey = "TutorialAreaZen";
     static constexpr const char* kGiftKey = "PresenteAreaZen";
+
+    /// Whether a visit to the garden starts with some of the tutorial: until then, nothing asks for it to be made.
+    static bool due();
 
     Q_INVOKABLE void StartTutorial() { flowchartTutorial->send("StartTutorial"); }
     Q_INVOKABLE void EntendiBtn01() { flowchartTutorial->send("MostraIcones"); }

@@ -13,6 +13,8 @@ AppScene {
     // The garden has the tutorial; an event's scene has this text instead.
     property string helpPhrase
     property bool helpShown: false
+    // The tutorial is made at a visit that plays some of it, or once the player asks for help.
+    property bool tutorialWanted: manager.tutorialDue
     readonly property GardenTutorial tutorial: tutorialHolder.item as GardenTutorial
 
     function goBack() {
@@ -25,8 +27,10 @@ AppScene {
         manager.AcoesPanel();
         if (tutorial)
             tutorial.script.BtnAjuda();
-        else
+        else if (root.helpPhrase !== "")
             root.helpShown = true;
+        else
+            root.tutorialWanted = true;
     }
 
     music: "zen/sound/garden"
@@ -151,8 +155,9 @@ AppScene {
         id: tutorialHolder
         anchors.fill: parent
         z: Theme.spotlightZ
-        active: root.helpPhrase === ""
+        active: root.helpPhrase === "" && root.tutorialWanted
         sourceComponent: GardenTutorial {
+            replay: !manager.tutorialDue
             firstSlot: slots.first
             resources: counters
             menuOpen: menus.anyShown

@@ -24,7 +24,8 @@ TapArea {
 
         function onImproved() {
             grow.restart();
-            sparkles.play();
+            sparkles.active = true;
+            (sparkles.item as Burst).play();
             slot.improved();
         }
     }
@@ -43,8 +44,11 @@ TapArea {
 
         NumberAnimation on scale { id: grow; running: false; from: 0.6; to: 1; duration: Theme.slow; easing.type: Easing.OutBack }
     }
-    Burst {
+    // Made at the slot's first improvement: most visits improve none of the slots.
+    Lazy {
         id: sparkles
         anchors.fill: parent
+        active: false
+        sourceComponent: Burst {}
     }
 }
