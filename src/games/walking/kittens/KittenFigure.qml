@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Solvira.Engine
 import Solvira.Kittens
+import Solvira.Ui
 
 // A kitten's drawing, around the ground under its head. The head stays put when the body turns, so it is easy to follow.
 Item {
@@ -75,15 +76,20 @@ Item {
             transformOrigin: Item.BottomLeft
             rotation: (figure.mood === "sad" ? 38 : figure.sideways ? -8 : 6) + 5 * figure.stride
         }
-        Item {
+        // Most kittens face the player when they arrive: their side is made when one first turns, and kept.
+        Lazy {
+            id: side
+            active: false
             visible: figure.sideways
-
-            Leg { x: -8; rotation: 24 * figure.stride }
-            Leg { x: 50; rotation: -24 * figure.stride }
-            Leg { x: -30; rotation: -24 * figure.stride }
-            Leg { x: 72; rotation: 24 * figure.stride }
-            Part { x: -44; y: -112; source: "kittens/art/" + figure.coat.name + "-side" }
+            sourceComponent: Item {
+                Leg { x: -8; rotation: 24 * figure.stride }
+                Leg { x: 50; rotation: -24 * figure.stride }
+                Leg { x: -30; rotation: -24 * figure.stride }
+                Leg { x: 72; rotation: 24 * figure.stride }
+                Part { x: -44; y: -112; source: "kittens/art/" + figure.coat.name + "-side" }
+            }
         }
+        Binding { target: side; property: "active"; value: true; when: figure.sideways; restoreMode: Binding.RestoreNone }
         Item {
             visible: !figure.sideways
 

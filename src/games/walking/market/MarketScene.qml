@@ -55,17 +55,20 @@ GameScene {
         }
     }
     overlays: [
-        Plate {
-            objectName: "closedNotice"
+        // Made only when the store closes on the player, as are the popups.
+        Lazy {
             anchors.centerIn: parent
-            visible: closing.avisoMercadoFechou
-            phrase: "Jogos/Mercado/Fechou"
-            glyph: "schedule"
-            color: Theme.rewardSoft
-            pixelSize: Theme.titleSize
+            active: closing.avisoMercadoFechou
+            sourceComponent: Plate {
+                objectName: "closedNotice"
+                phrase: "Jogos/Mercado/Fechou"
+                glyph: "schedule"
+                color: Theme.rewardSoft
+                pixelSize: Theme.titleSize
+            }
         },
         StoreHand { store: store },
-        // The popups are made when they are first asked for.
+        // The popups too are made when they are first asked for.
         Lazy {
             anchors.fill: parent
             z: Theme.popupZ

@@ -112,6 +112,7 @@ TEST_F(MarketStore, ClosingTimeAlwaysLeadsToOneCheckout) {
         ASSERT_TRUE(driver().waitUntil([&] { return *clock.textoTempo == "00:01"; }, 200));
         lastMove();
         ASSERT_TRUE(driver().waitUntil([&] { return *clock.avisoMercadoFechou; }, 2));
+        EXPECT_TRUE(driver().find("closedNotice"));
         if (std::exchange(holding, false)) driver().release();
         if (driver().canTap("place_Mercearia")) driver().tap("place_Mercearia");
 
