@@ -34,7 +34,7 @@ struct KeptHeader {
 };
 
 /// The rendering kept in that file, or null when it is missing, damaged or of another size.
-QImage readKept(const QString& file, QSize size) {
+QImage readKept(const QString& file, QSize size, bool touch) {
     QFile kept(file);
     if (!kept.open(QIODevice::ReadOnly)) return {};
     KeptHeader header;
@@ -49,7 +49,7 @@ QImage readKept(const QString& file, QSize size) {
     }
     if (kept.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes) return {};
     // Pruning goes by this date: a rendering read at every run is the last to go, however long ago it was drawn.
-    kept.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    if (touch) kept.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
     return image;
 }
 
@@ -125,6 +125,7 @@ void Artwork::keepInBackground(const QString& file, const QImage& image) const {
 void Artwork::keepRenderingsIn(const QString& folder) {
     if (!QDir().mkpath(folder)) return logInfo("Renderings are not kept: " + folder + " cannot be made");
     keptFolder_ = folder;
+    keptFiles_.clear();
 }
 
 void Artwork::pruneKeptRenderings() const {
@@ -168,7 +169,7 @@ QString paintedIdentity(const QString& key, QSize size) {
 }  // namespace
 
 QImage Artwork::readPainted(const QString& key, QSize size) const {
-    return keeps(size) ? readKept(keptFileOf(paintedIdentity(key, size)), size) : QImage();
+    return keeps(size) ? readKept(keptFileOf(paintedIdentity(key, size)), size, true) : QImage();
 }
 
 void Artwork::keepPainted(const QString& key, const QImage& image) const {
@@ -191,13 +192,20 @@ QImage Artwork::render(const Request& request) {
     const QString key = keyOf(request);
     if (const QImage* kept = images_.object(key)) return *kept;
     QString keptFile;
+    bool firstRead = false;
     if (keeps(request.size)) {
-        // The file's date and size stand for its content.
-        const QFileInfo svg(contentPath(request.source + ".svg"));
-        keptFile = keptFileOf(key + u' ' + QString::number(svg.lastModified().toMSecsSinceEpoch()) + u' ' +
-                              QString::number(svg.size()));
+        // A scene shows its pictures again at each visit: the file is named, and its date set, once a run.
+        keptFile = keptFiles_.value(key);
+        if (keptFile.isEmpty()) {
+            // The file's date and size stand for its content.
+            const QFileInfo svg(contentPath(request.source + ".svg"));
+            keptFile = keptFileOf(key + u' ' + QString::number(svg.lastModified().toMSecsSinceEpoch()) + u' ' +
+                                  QString::number(svg.size()));
+            keptFiles_.insert(key, keptFile);
+            firstRead = true;
+        }
     }
-    if (QImage image = keptFile.isEmpty() ? QImage() : readKept(keptFile, request.size); !image.isNull()) {
+    if (QImage image = keptFile.isEmpty() ? QImage() : readKept(keptFile, request.size, firstRead); !image.isNull()) {
         images_.insert(key, std::make_unique<QImage>(image).release(), image.sizeInBytes());
         return image;
     }
