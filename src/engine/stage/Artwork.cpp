@@ -12,6 +12,11 @@
 #include <QThreadPool>
 #include <QXmlStreamReader>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/Content.h"
 #include "engine/Log.h"
 
@@ -33,24 +38,41 @@ struct KeptHeader {
     qint32 height;
 };
 
-/// The rendering kept in that file, or null when it is missing, damaged or of another size.
+/// The rendering kept in that file, or null when it is missing, damaged or of another size. The image shows the file's
+/// pages as the system caches them, copied only where it is painted on: a scene's backgrounds come back at each visit
+/// without fresh memory to fill.
 QImage readKept(const QString& file, QSize size, bool touch) {
-    QFile kept(file);
-    if (!kept.open(QIODevice::ReadOnly)) return {};
-    KeptHeader header;
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    const qint64 bytes = image.sizeInBytes();
-    if (kept.size() != qint64(sizeof header) + bytes ||
-        kept.read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header)) {
-        return {};
+    const int descriptor = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return {};
+    const qsizetype pixelBytes = qsizetype(size.width()) * size.height() * 4;
+    struct stat status {};
+    void* mapped = MAP_FAILED;
+    if (::fstat(descriptor, &status) == 0 && status.st_size == qint64(sizeof(KeptHeader)) + pixelBytes &&
+        pixelBytes > 0) {
+        mapped = ::mmap(nullptr, status.st_size, PROT_READ | PROT_WRITE, MAP_PRIVATE, descriptor, 0);
     }
-    if (std::memcmp(header.magic, kKeptMagic, sizeof kKeptMagic) != 0 || QSize(header.width, header.height) != size) {
-        return {};
-    }
-    if (kept.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes) return {};
     // Pruning goes by this date: a rendering read at every run is the last to go, however long ago it was drawn.
-    if (touch) kept.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
-    return image;
+    if (mapped != MAP_FAILED && touch) ::futimens(descriptor, nullptr);
+    ::close(descriptor);
+    if (mapped == MAP_FAILED) return {};
+
+    const auto unmap = [](void* mapping) {
+        auto* header = static_cast<KeptHeader*>(mapping);
+        ::munmap(mapping, sizeof(KeptHeader) + qsizetype(header->width) * header->height * 4);
+    };
+    const auto* header = static_cast<const KeptHeader*>(mapped);
+    if (std::memcmp(header->magic, kKeptMagic, sizeof kKeptMagic) != 0 ||
+        QSize(header->width, header->height) != size) {
+        ::munmap(mapped, status.st_size);
+        return {};
+    }
+    return {static_cast<uchar*>(mapped) + sizeof(KeptHeader),
+            size.width(),
+            size.height(),
+            size.width() * 4,
+            QImage::Format_ARGB32_Premultiplied,
+            unmap,
+            mapped};
 }
 
 void writeKept(const QString& file, const QImage& image) {
