@@ -16,6 +16,8 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <array>
+#include <charconv>
 
 #include "engine/Content.h"
 #include "engine/Log.h"
@@ -114,11 +116,22 @@ QSizeF declaredSize(const QByteArray& svg) {
 }
 
 QString keyOf(const Artwork::Request& request) {
-    QString key = request.source + request.tint.name();
-    for (const auto& [from, to] : request.recolor.asKeyValueRange()) key += from + to.value<QColor>().name();
+    // Written into one string, since a scene asks for a hundred pictures at each visit. Kept renderings are named
+    // after it: the same request must spell the same key from one version to the next.
+    QString key;
+    key.reserve(request.source.size() + 64);
+    key += request.source;
+    key += request.tint.name();
+    for (const auto& [from, to] : request.recolor.asKeyValueRange()) {
+        key += from;
+        key += to.value<QColor>().name();
+    }
     for (const int number : {request.size.width(), request.size.height(), request.area.x(), request.area.y(),
                              request.area.width(), request.area.height(), int(request.mirror)}) {
-        key += ' ' + QString::number(number);
+        std::array<char, 12> digits{};
+        const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
+        key += u' ';
+        key += QLatin1StringView(digits.data(), end - digits.data());
     }
     return key;
 }
