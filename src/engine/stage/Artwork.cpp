@@ -30,6 +30,8 @@ constexpr qsizetype kCacheBytes = 10 * 1024 * 1024;
 // Below that, a picture takes less time to draw than to read back; an icon of 116 pixels takes up to 1.6 ms to draw
 // and 0.2 ms to read.
 constexpr qsizetype kKeptPixelsAtLeast = 48 * 48;
+/// How much of the renderings too small to keep on disk stay in memory once no picture shows them.
+constexpr qsizetype kSmallBytesKept = 256 * 1024;
 constexpr qint64 kKeptBytesAtMost = 96 * 1024 * 1024;
 constexpr qint64 kKeptBytesAfterPruning = 64 * 1024 * 1024;
 constexpr char kKeptMagic[4] = {'S', 'V', 'R', '1'};
@@ -169,9 +171,18 @@ void Artwork::pruneKeptRenderings() const {
 }
 
 void Artwork::dropUnshown() {
-    // A picture on the screen holds its rendering in its texture too.
+    // A picture on the screen holds its rendering in its texture too. Small ones, which are not kept on disk and come
+    // back with the next screen's buttons and badges, stay while they take little room.
+    qsizetype smallBytes = 0;
     for (const QString& key : images_.keys()) {
-        if (images_.object(key)->isDetached()) images_.remove(key);
+        const QImage& image = *images_.object(key);
+        if (!image.isDetached()) continue;
+        const bool small = qsizetype(image.width()) * image.height() < kKeptPixelsAtLeast;
+        if (small && smallBytes + image.sizeInBytes() <= kSmallBytesKept) {
+            smallBytes += image.sizeInBytes();
+        } else {
+            images_.remove(key);
+        }
     }
 }
 
