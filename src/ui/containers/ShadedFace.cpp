@@ -127,6 +127,11 @@ public:
         return texture;
     }
 
+    qsizetype keptBytes() {
+        const QMutexLocker lock(&mutex_);
+        return keptBytes_;
+    }
+
 private:
     struct Key {
         QQuickWindow* window;
@@ -142,7 +147,6 @@ private:
 
     /// Enough for the surfaces of a few screens; most pictures are a corner's pixels square.
     static constexpr int kKeptAtMost = 160;
-    static constexpr qsizetype kKeptBytesAtMost = 1 << 20;
 
     struct Kept {
         Key key;
@@ -160,7 +164,7 @@ private:
         }
         kept_.push_front({key, std::move(texture), bytes});
         keptBytes_ += bytes;
-        while (!kept_.empty() && (int(kept_.size()) > kKeptAtMost || keptBytes_ > kKeptBytesAtMost)) {
+        while (!kept_.empty() && (int(kept_.size()) > kKeptAtMost || keptBytes_ > ShadedFace::keptPictureBytesAtMost)) {
             keptBytes_ -= kept_.back().bytes;
             kept_.pop_back();
         }
@@ -188,10 +192,14 @@ private:
     QSet<QQuickWindow*> windows_;
 };
 
+Pictures& pictures() {
+    static Pictures all;
+    return all;
+}
+
 std::shared_ptr<QSGTexture> sharedPicture(QQuickWindow* window, const Kind& kind, const Span& x, const Span& y,
                                           const Painting& paint) {
-    static Pictures pictures;
-    return pictures.get(window, kind, x, y, paint);
+    return pictures().get(window, kind, x, y, paint);
 }
 
 /// A picture drawn in pieces: its corners as they are, its edges and middle stretched.
@@ -251,6 +259,10 @@ public:
 };
 
 }  // namespace
+
+qsizetype ShadedFace::keptPictureBytes() {
+    return pictures().keptBytes();
+}
 
 void FaceBorder::setColor(const QColor& color) {
     if (color == color_ && valid_) return;
