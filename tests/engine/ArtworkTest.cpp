@@ -118,8 +118,10 @@ TEST_F(KeptRenderings, OnlyThoseStillShownStayInMemory) {
     Artwork artwork;
     const QImage shown = artwork.render({.source = svg, .size = kSize});
     artwork.render({.source = svg, .size = kSize / 2});
+    // Too small to keep on disk, it is kept in memory for the next screen.
+    const qsizetype small = artwork.render({.source = svg, .size = {40, 20}}).sizeInBytes();
     artwork.dropUnshown();
-    EXPECT_EQ(artwork.keptBytes(), shown.sizeInBytes());
+    EXPECT_EQ(artwork.keptBytes(), shown.sizeInBytes() + small);
     EXPECT_EQ(artwork.render({.source = svg, .size = kSize / 2}).pixelColor(150, 50), QColor("#ff0000"));
 }
 

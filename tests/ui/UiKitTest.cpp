@@ -10,6 +10,7 @@
 #include "support/driver/Legibility.h"
 #include "ui/ThemeValues.h"
 #include "ui/UiFeedback.h"
+#include "ui/containers/ShadedFace.h"
 #include "ui/text/Photo.h"
 
 namespace solvira {
@@ -475,6 +476,24 @@ TEST_P(SurfaceLook, AShadowOrFaceThatComesLaterIsDrawnWhereTheSurfaceIs) {
     }
     driver().wait(0.1);
     EXPECT_EQ(driver().screenshot(), first);
+}
+
+TEST_F(AppTest, ThePicturesKeptForLaterSurfacesStayWithinTheirBudget) {
+    showTestScene("ui/Shadows.qml");
+    driver().wait(0.1);
+    QQuickItem* surface = driver().find("surface_0");
+    ASSERT_NE(surface, nullptr);
+    // Each shade is a picture of its own: far more of them than are kept.
+    const auto paintShades = [&](int from, int to) {
+        for (int shade = from; shade < to; ++shade) {
+            surface->setProperty("color", QColor(shade % 256, 64 * (shade / 256), 90));
+            driver().frame();
+        }
+        return ShadedFace::keptPictureBytes();
+    };
+    const qsizetype before = ShadedFace::keptPictureBytes();
+    EXPECT_GT(paintShades(0, 20), before);
+    EXPECT_LE(paintShades(20, 1000), ShadedFace::keptPictureBytesAtMost);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, SurfaceLook, testing::Values(QSize(540, 960), QSize(972, 1728), QSize(1080, 1920)),

@@ -12,6 +12,13 @@
 #include <QThreadPool>
 #include <QXmlStreamReader>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <array>
+#include <charconv>
+
 #include "engine/Content.h"
 #include "engine/Log.h"
 
@@ -23,6 +30,8 @@ constexpr qsizetype kCacheBytes = 10 * 1024 * 1024;
 // Below that, a picture takes less time to draw than to read back; an icon of 116 pixels takes up to 1.6 ms to draw
 // and 0.2 ms to read.
 constexpr qsizetype kKeptPixelsAtLeast = 48 * 48;
+/// How much of the renderings too small to keep on disk stay in memory once no picture shows them.
+constexpr qsizetype kSmallBytesKept = 256 * 1024;
 constexpr qint64 kKeptBytesAtMost = 96 * 1024 * 1024;
 constexpr qint64 kKeptBytesAfterPruning = 64 * 1024 * 1024;
 constexpr char kKeptMagic[4] = {'S', 'V', 'R', '1'};
@@ -33,24 +42,41 @@ struct KeptHeader {
     qint32 height;
 };
 
-/// The rendering kept in that file, or null when it is missing, damaged or of another size.
-QImage readKept(const QString& file, QSize size) {
-    QFile kept(file);
-    if (!kept.open(QIODevice::ReadOnly)) return {};
-    KeptHeader header;
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    const qint64 bytes = image.sizeInBytes();
-    if (kept.size() != qint64(sizeof header) + bytes ||
-        kept.read(reinterpret_cast<char*>(&header), sizeof header) != qint64(sizeof header)) {
-        return {};
+/// The rendering kept in that file, or null when it is missing, damaged or of another size. The image shows the file's
+/// pages as the system caches them, copied only where it is painted on: a scene's backgrounds come back at each visit
+/// without fresh memory to fill.
+QImage readKept(const QString& file, QSize size, bool touch) {
+    const int descriptor = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return {};
+    const qsizetype pixelBytes = qsizetype(size.width()) * size.height() * 4;
+    struct stat status {};
+    void* mapped = MAP_FAILED;
+    if (::fstat(descriptor, &status) == 0 && status.st_size == qint64(sizeof(KeptHeader)) + pixelBytes &&
+        pixelBytes > 0) {
+        mapped = ::mmap(nullptr, status.st_size, PROT_READ | PROT_WRITE, MAP_PRIVATE, descriptor, 0);
     }
-    if (std::memcmp(header.magic, kKeptMagic, sizeof kKeptMagic) != 0 || QSize(header.width, header.height) != size) {
-        return {};
-    }
-    if (kept.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes) return {};
     // Pruning goes by this date: a rendering read at every run is the last to go, however long ago it was drawn.
-    kept.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
-    return image;
+    if (mapped != MAP_FAILED && touch) ::futimens(descriptor, nullptr);
+    ::close(descriptor);
+    if (mapped == MAP_FAILED) return {};
+
+    const auto unmap = [](void* mapping) {
+        auto* header = static_cast<KeptHeader*>(mapping);
+        ::munmap(mapping, sizeof(KeptHeader) + qsizetype(header->width) * header->height * 4);
+    };
+    const auto* header = static_cast<const KeptHeader*>(mapped);
+    if (std::memcmp(header->magic, kKeptMagic, sizeof kKeptMagic) != 0 ||
+        QSize(header->width, header->height) != size) {
+        ::munmap(mapped, status.st_size);
+        return {};
+    }
+    return {static_cast<uchar*>(mapped) + sizeof(KeptHeader),
+            size.width(),
+            size.height(),
+            size.width() * 4,
+            QImage::Format_ARGB32_Premultiplied,
+            unmap,
+            mapped};
 }
 
 void writeKept(const QString& file, const QImage& image) {
@@ -92,11 +118,22 @@ QSizeF declaredSize(const QByteArray& svg) {
 }
 
 QString keyOf(const Artwork::Request& request) {
-    QString key = request.source + request.tint.name();
-    for (const auto& [from, to] : request.recolor.asKeyValueRange()) key += from + to.value<QColor>().name();
+    // Written into one string, since a scene asks for a hundred pictures at each visit. Kept renderings are named
+    // after it: the same request must spell the same key from one version to the next.
+    QString key;
+    key.reserve(request.source.size() + 64);
+    key += request.source;
+    key += request.tint.name();
+    for (const auto& [from, to] : request.recolor.asKeyValueRange()) {
+        key += from;
+        key += to.value<QColor>().name();
+    }
     for (const int number : {request.size.width(), request.size.height(), request.area.x(), request.area.y(),
                              request.area.width(), request.area.height(), int(request.mirror)}) {
-        key += ' ' + QString::number(number);
+        std::array<char, 12> digits{};
+        const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
+        key += u' ';
+        key += QLatin1StringView(digits.data(), end - digits.data());
     }
     return key;
 }
@@ -125,6 +162,7 @@ void Artwork::keepInBackground(const QString& file, const QImage& image) const {
 void Artwork::keepRenderingsIn(const QString& folder) {
     if (!QDir().mkpath(folder)) return logInfo("Renderings are not kept: " + folder + " cannot be made");
     keptFolder_ = folder;
+    keptFiles_.clear();
 }
 
 void Artwork::pruneKeptRenderings() const {
@@ -133,9 +171,18 @@ void Artwork::pruneKeptRenderings() const {
 }
 
 void Artwork::dropUnshown() {
-    // A picture on the screen holds its rendering in its texture too.
+    // A picture on the screen holds its rendering in its texture too. Small ones, which are not kept on disk and come
+    // back with the next screen's buttons and badges, stay while they take little room.
+    qsizetype smallBytes = 0;
     for (const QString& key : images_.keys()) {
-        if (images_.object(key)->isDetached()) images_.remove(key);
+        const QImage& image = *images_.object(key);
+        if (!image.isDetached()) continue;
+        const bool small = qsizetype(image.width()) * image.height() < kKeptPixelsAtLeast;
+        if (small && smallBytes + image.sizeInBytes() <= kSmallBytesKept) {
+            smallBytes += image.sizeInBytes();
+        } else {
+            images_.remove(key);
+        }
     }
 }
 
@@ -168,7 +215,7 @@ QString paintedIdentity(const QString& key, QSize size) {
 }  // namespace
 
 QImage Artwork::readPainted(const QString& key, QSize size) const {
-    return keeps(size) ? readKept(keptFileOf(paintedIdentity(key, size)), size) : QImage();
+    return keeps(size) ? readKept(keptFileOf(paintedIdentity(key, size)), size, true) : QImage();
 }
 
 void Artwork::keepPainted(const QString& key, const QImage& image) const {
@@ -191,13 +238,20 @@ QImage Artwork::render(const Request& request) {
     const QString key = keyOf(request);
     if (const QImage* kept = images_.object(key)) return *kept;
     QString keptFile;
+    bool firstRead = false;
     if (keeps(request.size)) {
-        // The file's date and size stand for its content.
-        const QFileInfo svg(contentPath(request.source + ".svg"));
-        keptFile = keptFileOf(key + u' ' + QString::number(svg.lastModified().toMSecsSinceEpoch()) + u' ' +
-                              QString::number(svg.size()));
+        // A scene shows its pictures again at each visit: the file is named, and its date set, once a run.
+        keptFile = keptFiles_.value(key);
+        if (keptFile.isEmpty()) {
+            // The file's date and size stand for its content.
+            const QFileInfo svg(contentPath(request.source + ".svg"));
+            keptFile = keptFileOf(key + u' ' + QString::number(svg.lastModified().toMSecsSinceEpoch()) + u' ' +
+                                  QString::number(svg.size()));
+            keptFiles_.insert(key, keptFile);
+            firstRead = true;
+        }
     }
-    if (QImage image = keptFile.isEmpty() ? QImage() : readKept(keptFile, request.size); !image.isNull()) {
+    if (QImage image = keptFile.isEmpty() ? QImage() : readKept(keptFile, request.size, firstRead); !image.isNull()) {
         images_.insert(key, std::make_unique<QImage>(image).release(), image.sizeInBytes());
         return image;
     }

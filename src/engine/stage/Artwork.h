@@ -62,6 +62,8 @@ private:
 
     QString keptFolder_;
     QHash<QString, QSizeF> sizes_;
+    /// The file that keeps each rendering, by the rendering's key.
+    QHash<QString, QString> keptFiles_;
     QCache<QString, QImage> images_;
     /// Writes and prunes kept renderings one at a time, off the main thread, since the disk may take longer than a
     /// frame.

@@ -6,7 +6,10 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>
+#include <QSet>
+#include <algorithm>
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -63,27 +66,140 @@ struct Span {
 
 using Painting = std::function<void(QPainter&, QSizeF)>;
 
-/// Pictures that patches show, one for each window and kind, for as long as a patch shows it.
-std::shared_ptr<QSGTexture> sharedPicture(QQuickWindow* window, const QByteArray& kind, const Span& x, const Span& y,
-                                          const Painting& paint) {
-    static QMutex mutex;
-    static QHash<QByteArray, std::weak_ptr<QSGTexture>> pictures;
-    const QByteArray key = kind + '/' + QByteArray::number(quintptr(window), 16);
-    const QMutexLocker lock(&mutex);
-    if (std::shared_ptr<QSGTexture> known = pictures.value(key).lock()) return known;
-    if (pictures.size() > 64) pictures.removeIf([](const auto& entry) { return entry.value().expired(); });
+/// All that a picture shows, in its pixels: its size, how far the surface reaches in them, its corner, the shadow's
+/// elevation or the line's width, and its colours.
+struct Kind {
+    bool shadow = false;
+    int pixelsX = 0;
+    int pixelsY = 0;
+    long drawnX = 0;
+    long drawnY = 0;
+    long corner = 0;
+    long reach = 0;
+    QRgba64 color;
+    QRgba64 line;
 
-    QImage picture(x.pixels, y.pixels, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.scale(x.pixels / x.drawnLength, y.pixels / y.drawnLength);
-    paint(painter, {x.drawnLength, y.drawnLength});
-    painter.end();
-    std::shared_ptr<QSGTexture> texture(window->createTextureFromImage(picture));
-    pictures.insert(key, texture);
-    return texture;
+    bool operator==(const Kind&) const = default;
+};
+
+/// A length to a 1024th of a pixel.
+long fine(double value) {
+    return std::lround(value * 1024);
+}
+
+/// Pictures that patches show, one for each window and kind. The latest are kept a while after the last patch that
+/// showed them goes, since the next screen mostly shows the same cards and buttons again and would paint them anew.
+class Pictures {
+public:
+    std::shared_ptr<QSGTexture> get(QQuickWindow* window, const Kind& kind, const Span& x, const Span& y,
+                                    const Painting& paint) {
+        const Key key{window, kind};
+        const QMutexLocker lock(&mutex_);
+        if (std::shared_ptr<QSGTexture> known = shown_.value(key).lock()) {
+            keep(key, known, qsizetype(x.pixels) * y.pixels * 4);
+            return known;
+        }
+        if (shown_.size() > 64) shown_.removeIf([](const auto& entry) { return entry.value().expired(); });
+        if (!windows_.contains(window)) {
+            windows_.insert(window);
+            // Textures go with the scene graph that made them, on its thread.
+            QObject::connect(
+                window, &QQuickWindow::sceneGraphInvalidated, window, [this, window] { forget(window); },
+                Qt::DirectConnection);
+            QObject::connect(window, &QObject::destroyed, [this, window] {
+                forget(window);
+                const QMutexLocker lock(&mutex_);
+                windows_.remove(window);
+            });
+        }
+
+        QImage picture(x.pixels, y.pixels, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.scale(x.pixels / x.drawnLength, y.pixels / y.drawnLength);
+        paint(painter, {x.drawnLength, y.drawnLength});
+        painter.end();
+        std::shared_ptr<QSGTexture> texture(window->createTextureFromImage(picture));
+        shown_.insert(key, texture);
+        keep(key, texture, picture.sizeInBytes());
+        return texture;
+    }
+
+    qsizetype keptBytes() {
+        const QMutexLocker lock(&mutex_);
+        return keptBytes_;
+    }
+
+private:
+    struct Key {
+        QQuickWindow* window;
+        Kind kind;
+
+        bool operator==(const Key&) const = default;
+        friend size_t qHash(const Key& key, size_t seed) {
+            const Kind& k = key.kind;
+            return qHashMulti(seed, key.window, k.shadow, k.pixelsX, k.pixelsY, k.drawnX, k.drawnY, k.corner, k.reach,
+                              quint64(k.color), quint64(k.line));
+        }
+    };
+
+    /// Enough for the surfaces of a few screens; most pictures are a corner's pixels square.
+    static constexpr int kKeptAtMost = 160;
+
+    struct Kept {
+        Key key;
+        std::shared_ptr<QSGTexture> texture;
+        qsizetype bytes;
+    };
+
+    /// Puts the picture first among those kept, and lets the least lately used go beyond the bounds.
+    void keep(const Key& key, std::shared_ptr<QSGTexture> texture, qsizetype bytes) {
+        const auto known = std::ranges::find(kept_, key, &Kept::key);
+        if (known == kept_.begin() && known != kept_.end()) return;
+        if (known != kept_.end()) {
+            keptBytes_ -= known->bytes;
+            kept_.erase(known);
+        }
+        kept_.push_front({key, std::move(texture), bytes});
+        keptBytes_ += bytes;
+        while (!kept_.empty() && (int(kept_.size()) > kKeptAtMost || keptBytes_ > ShadedFace::keptPictureBytesAtMost)) {
+            keptBytes_ -= kept_.back().bytes;
+            kept_.pop_back();
+        }
+    }
+
+    void forget(QQuickWindow* window) {
+        std::vector<std::shared_ptr<QSGTexture>> going;
+        const QMutexLocker lock(&mutex_);
+        for (auto kept = kept_.begin(); kept != kept_.end();) {
+            if (kept->key.window != window) {
+                ++kept;
+                continue;
+            }
+            keptBytes_ -= kept->bytes;
+            going.push_back(std::move(kept->texture));
+            kept = kept_.erase(kept);
+        }
+        shown_.removeIf([window](const auto& entry) { return entry.key().window == window; });
+    }
+
+    QMutex mutex_;
+    QHash<Key, std::weak_ptr<QSGTexture>> shown_;
+    std::deque<Kept> kept_;
+    qsizetype keptBytes_ = 0;
+    QSet<QQuickWindow*> windows_;
+};
+
+Pictures& pictures() {
+    static Pictures all;
+    return all;
+}
+
+std::shared_ptr<QSGTexture> sharedPicture(QQuickWindow* window, const Kind& kind, const Span& x, const Span& y,
+                                          const Painting& paint) {
+    return pictures().get(window, kind, x, y, paint);
 }
 
 /// A picture drawn in pieces: its corners as they are, its edges and middle stretched.
@@ -142,15 +258,11 @@ public:
     PatchNode face;
 };
 
-QByteArray number(double value) {
-    return QByteArray::number(std::lround(value * 1024));
-}
-
-QByteArray number(const QColor& color) {
-    return QByteArray::number(color.rgba64(), 16);
-}
-
 }  // namespace
+
+qsizetype ShadedFace::keptPictureBytes() {
+    return pictures().keptBytes();
+}
 
 void FaceBorder::setColor(const QColor& color) {
     if (color == color_ && valid_) return;
@@ -242,9 +354,14 @@ QSGNode* ShadedFace::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     if (shadowPieces > 0) {
         const Span& x = shadowX;
         const Span& y = shadowY;
-        const QByteArray kind = "shadow/" + QByteArray::number(x.pixels) + ',' + QByteArray::number(y.pixels) + '/' +
-                                number(x.drawnLength * scale) + ',' + number(y.drawnLength * scale) + '/' +
-                                number(corner * scale) + ',' + number(elevation * scale) + '/' + number(shadowColor_);
+        const Kind kind{.shadow = true,
+                        .pixelsX = x.pixels,
+                        .pixelsY = y.pixels,
+                        .drawnX = fine(x.drawnLength * scale),
+                        .drawnY = fine(y.drawnLength * scale),
+                        .corner = fine(corner * scale),
+                        .reach = fine(elevation * scale),
+                        .color = shadowColor_.rgba64()};
         const QColor color = shadowColor_;
         auto picture = sharedPicture(window(), kind, x, y, [&](QPainter& painter, QSizeF size) {
             for (const Layer& layer : layers) {
@@ -263,10 +380,14 @@ QSGNode* ShadedFace::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     if (facePieces > 0) {
         const Span& x = faceX;
         const Span& y = faceY;
-        const QByteArray kind = "face/" + QByteArray::number(x.pixels) + ',' + QByteArray::number(y.pixels) + '/' +
-                                number(x.drawnLength * scale) + ',' + number(y.drawnLength * scale) + '/' +
-                                number(corner * scale) + ',' + number(line * scale) + '/' + number(color_) + ',' +
-                                number(lineColor);
+        const Kind kind{.pixelsX = x.pixels,
+                        .pixelsY = y.pixels,
+                        .drawnX = fine(x.drawnLength * scale),
+                        .drawnY = fine(y.drawnLength * scale),
+                        .corner = fine(corner * scale),
+                        .reach = fine(line * scale),
+                        .color = color_.rgba64(),
+                        .line = lineColor.rgba64()};
         const QColor fill = color_;
         auto picture = sharedPicture(window(), kind, x, y, [&](QPainter& painter, QSizeF size) {
             const QRectF whole(QPointF(), size);

@@ -70,6 +70,10 @@ public:
     };
     static constexpr Layer layers[] = {{1.0, 0.6}, {0.65, 1.0}, {0.3, 1.0}};
 
+    /// The bytes of the pictures kept for the next surfaces of their kind, in all windows, those shown included.
+    static qsizetype keptPictureBytes();
+    static constexpr qsizetype keptPictureBytesAtMost = 1 << 20;
+
 protected:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
