@@ -68,8 +68,4 @@ void makeAccessibleInterfacesOnDemand() {
     QAccessible::installActivationObserver(&observer);
 }
 
-int accessibleStandIns() {
-    return int(standIns().size());
-}
-
 }  // namespace solvira

@@ -11,7 +11,4 @@ namespace solvira {
 /// answers in full. Idempotent.
 void makeAccessibleInterfacesOnDemand();
 
-/// The number of stand-ins held for items made while accessibility was off.
-int accessibleStandIns();
-
 }  // namespace solvira
