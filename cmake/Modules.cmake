@@ -61,12 +61,13 @@ function(solvira_module target name folder)
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     target_include_directories(${target} PRIVATE ${folders})
     target_link_libraries(${target} PUBLIC common ${arg_USES} ${arg_LIBRARIES})
-    # Each QML file is compiled to byte code at build time, so that no scene compiles QML when it first loads. Qt's
-    # run-time cache cannot stand in for this: it checks a file's dependencies on other QML types of a module by a
-    # checksum that it cannot compute for them, and so compiles such a file again in every run.
-    # Byte code alone builds in a fraction of the time of the C++ that qmlcachegen would otherwise write.
-    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    # Each QML file is compiled at build time, so that no scene compiles QML when it first loads. Qt's run-time cache
+    # cannot stand in for this: it checks a file's dependencies on other QML types of a module by a checksum that it
+    # cannot compute for them, and so compiles such a file again in every run.
+    # Bindings and functions whose types qmlcachegen can see are compiled to C++ besides byte code, and run as such;
+    # it sees our own modules' types through the folder they are written to.
     qt_add_qml_module(${target} URI Solvira.${name} VERSION 1.0 RESOURCE_PREFIX /qt/qml
+        IMPORT_PATH ${QT_QML_OUTPUT_DIRECTORY}
         DEPENDENCIES QtQuick ${imports} SOURCES ${sources} QML_FILES ${scenes})
     target_precompile_headers(${target} REUSE_FROM common)
     solvira_compile_by_folder(${target} ${sources})

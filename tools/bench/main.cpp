@@ -523,7 +523,6 @@ int main(int argc, char** argv) {
     const QTemporaryDir home;
     Driver::prepareProcess();
     qputenv("XDG_DATA_HOME", home.path().toUtf8());
-    qunsetenv("QML_DISABLE_DISK_CACHE");
     setPrintedLogLevel(LogLevel::Error);
     Meter meter(argc, argv);
     const QString part = Meter::arguments().value(1);

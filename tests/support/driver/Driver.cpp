@@ -50,7 +50,6 @@ void Driver::prepareProcess() {
     qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toUtf8());
     if (realWindowSize().isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
     QHashSeed::setDeterministicGlobalSeed();
     skipWebFontCopies();
 }

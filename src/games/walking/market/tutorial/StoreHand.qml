@@ -10,6 +10,7 @@ PointingHand {
 
     objectName: "storeHand"
     target: store.interrupted || store.lista.checkedOut ? null : pointed
-    gesture: atProduct ? PointingHand.Drag : PointingHand.Tap
+    // Named with its enum: Qt 6.4 compiles the short form (PointingHand.Drag) here to C++ that does not build.
+    gesture: atProduct ? PointingHand.Gesture.Drag : PointingHand.Gesture.Tap
     dragTarget: atProduct ? store.shelfPanel.cart : null
 }
