@@ -1,4 +1,6 @@
 set(QT_QML_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml)
+# The modules whose QML bindings are compiled to C++ besides byte code.
+set(SOLVIRA_QML_TO_CPP Ui)
 # A file with no code, for a library whose every source is left out.
 set(SOLVIRA_NOTHING ${CMAKE_CURRENT_LIST_DIR}/Nothing.cpp)
 
@@ -64,8 +66,12 @@ function(solvira_module target name folder)
     # Each QML file is compiled at build time, so that no scene compiles QML when it first loads. Qt's run-time cache
     # cannot stand in for this: it checks a file's dependencies on other QML types of a module by a checksum that it
     # cannot compute for them, and so compiles such a file again in every run.
-    # Bindings and functions whose types qmlcachegen can see are compiled to C++ besides byte code, and run as such;
-    # it sees our own modules' types through the folder they are written to.
+    # The kit's bindings, which every scene makes many times over, are compiled to C++ as well, wherever qmlcachegen
+    # can see their types (it sees our modules' types through the folder they are written to). Every other module is
+    # compiled to byte code alone: its C++ would buy about one per cent of a load, and cost memory and build time.
+    if(NOT name IN_LIST SOLVIRA_QML_TO_CPP)
+        set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    endif()
     qt_add_qml_module(${target} URI Solvira.${name} VERSION 1.0 RESOURCE_PREFIX /qt/qml
         IMPORT_PATH ${QT_QML_OUTPUT_DIRECTORY}
         DEPENDENCIES QtQuick ${imports} SOURCES ${sources} QML_FILES ${scenes})
