@@ -26,12 +26,45 @@ ButtonBase {
     bottomPadding: Theme.gapSmall + Theme.lip
 
     background: face
-    contentItem: EmblemLabel {
-        text: button.text
-        glyph: button.isLocked ? "lock" : ""
-        emblemSize: 64
-        color: button.enabled ? Theme.card : Theme.inkSoft
+    contentItem: pair
+
+    // The kit's emblem label, written out with only what a level needs: the list holds 37 of them.
+    Item {
+        id: pair
+
+        readonly property real indent: lock.active ? lock.size + 20 : 0
+        readonly property color color: button.enabled ? Theme.card : Theme.inkSoft
+
+        implicitWidth: indent + Math.ceil(label.implicitWidth)
+        // The words stand taller than the lock.
+        implicitHeight: label.implicitHeight
         transform: Translate { y: face.sink }
+
+        Emblem {
+            id: lock
+            glyph: button.isLocked ? "lock" : ""
+            size: 64
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: (size - pair.indent - label.contentWidth) / 2
+            anchors.verticalCenter: parent.verticalCenter
+            color: pair.color
+        }
+        // A number or a short word, which always fits on one line.
+        Text {
+            id: label
+            x: pair.indent
+            width: pair.width - pair.indent
+            anchors.verticalCenter: parent.verticalCenter
+            text: button.text
+            textFormat: Text.PlainText
+            color: pair.color
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.bodySize
+            font.bold: true
+            lineHeight: Theme.lineHeight
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
     }
 
     ButtonFace {
