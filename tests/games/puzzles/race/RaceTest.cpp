@@ -311,6 +311,76 @@ QStringList iconsIn(const QQuickItem& item) {
     return icons;
 }
 
+/// Where the words of a level button are drawn, in the button's own frame: the box of their one line.
+QRectF wordsIn(QQuickItem& button) {
+    std::vector<QQuickItem*> items{&button};
+    for (std::size_t next = 0; next < items.size(); ++next) {
+        QQuickItem* item = items[next];
+        for (QQuickItem* child : item->childItems()) items.push_back(child);
+        if (!item->isVisible() || !item->inherits("QQuickText") ||
+            item->property("font").value<QFont>().family().startsWith("Material Icons"))
+            continue;
+        const auto number = [item](const char* name) { return item->property(name).toDouble(); };
+        const double left = number("leftPadding"), top = number("topPadding");
+        const QSizeF room(item->width() - left - number("rightPadding"),
+                          item->height() - top - number("bottomPadding"));
+        const QSizeF words(number("contentWidth"), number("contentHeight"));
+        // The share of the spare room that lies before the words, as the text's alignment sets it.
+        const auto before = [item](const char* name, int start, int middle) {
+            const int alignment = item->property(name).toInt();
+            return alignment & start ? 0.0 : alignment & middle ? 0.5 : 1.0;
+        };
+        const QPointF at(
+            left + before("horizontalAlignment", Qt::AlignLeft, Qt::AlignHCenter) * (room.width() - words.width()),
+            top + before("verticalAlignment", Qt::AlignTop, Qt::AlignVCenter) * (room.height() - words.height()));
+        return {item->mapToItem(&button, at), words};
+    }
+    return {};
+}
+
+/// Where the lock of a level button is drawn, in the button's own frame; empty without one.
+QRectF lockIn(QQuickItem& button) {
+    std::vector<QQuickItem*> items{&button};
+    for (std::size_t next = 0; next < items.size(); ++next) {
+        QQuickItem* item = items[next];
+        if (!item->isVisible()) continue;
+        for (QQuickItem* child : item->childItems()) items.push_back(child);
+        if (item->inherits("QQuickText") && item->property("text").toString() == "lock")
+            return item->mapRectToItem(&button, item->boundingRect());
+    }
+    return {};
+}
+
+TEST_F(RaceTest, TheOlderListCentresEachLevelsWordsAndLockInItsButton) {
+    gameRecord().highestLevel = 2;
+    preferences().setInt("infiniteMode", 1);
+    for (const Language language : {Language::Portuguese, Language::English}) {
+        service<Phrases>().setLanguage(language);
+        driver().loadScene("Corrida_Fases");
+        driver().wait(1);
+        for (const QString name : {"level_02", "level_03", "level_36", "level_Infinito"}) {
+            SCOPED_TRACE(name.toStdString());
+            QQuickItem* button = driver().find(name);
+            ASSERT_TRUE(button);
+            const QRectF words = wordsIn(*button);
+            const QRectF lock = lockIn(*button);
+            ASSERT_FALSE(words.isEmpty());
+            EXPECT_EQ(lock.isEmpty(), button->isEnabled());
+            // The pair stands in the middle, between the paddings above the lip; the lock 20 pixels before the words.
+            const double left = lock.isEmpty() ? words.left() : lock.left();
+            EXPECT_NEAR((left + words.right()) / 2, button->width() / 2, 1);
+            const double middle = (button->property("topPadding").toDouble() + button->height() -
+                                   button->property("bottomPadding").toDouble()) /
+                                  2;
+            // A locked level lies flat: its face and words sink by the depth of a press.
+            EXPECT_NEAR(words.center().y(), middle + (button->isEnabled() ? 0 : 9), 1);
+            if (lock.isEmpty()) continue;
+            EXPECT_NEAR(lock.right() + 20, words.left(), 1);
+            EXPECT_NEAR(lock.center().y(), words.center().y(), 1);
+        }
+    }
+}
+
 TEST_F(RaceTest, TheOlderListOpensOnlyReachedLevels) {
     gameRecord().highestLevel = 2;
     driver().loadScene("Corrida_Fases");

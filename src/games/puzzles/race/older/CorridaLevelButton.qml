@@ -26,14 +26,37 @@ ButtonBase {
     bottomPadding: Theme.gapSmall + Theme.lip
 
     background: face
-    contentItem: EmblemLabel {
+    // One text in place of the kit's emblem label, which carries a dozen more bindings: the list holds 37 of them, and
+    // a number or a short word always fits on one line.
+    contentItem: Text {
         text: button.text
-        glyph: button.isLocked ? "lock" : ""
-        emblemSize: 64
+        leftPadding: lock.active ? lock.size + 20 : 0
+        // Centred half a pixel higher, where an anchored label of the kit stands: an anchor puts an item of odd
+        // height half a pixel higher, and a line of this font is 87 and a half pixels tall.
+        bottomPadding: 1
+        textFormat: Text.PlainText
         color: button.enabled ? Theme.card : Theme.inkSoft
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.bodySize
+        font.bold: true
+        lineHeight: Theme.lineHeight
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
         transform: Translate { y: face.sink }
     }
 
+    // The lock, before the words, sinking with them.
+    EmblemView {
+        id: lock
+        visible: active
+        glyph: button.isLocked ? "lock" : ""
+        size: 64
+        color: button.enabled ? Theme.card : Theme.inkSoft
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: (size - button.implicitContentWidth) / 2
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: (button.topPadding - button.bottomPadding) / 2 + face.sink
+    }
     ButtonFace {
         id: face
         color: button.enabled ? button.accent : Theme.sand
