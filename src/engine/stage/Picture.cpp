@@ -11,11 +11,6 @@ namespace solvira {
 Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     connect(this, &Picture::sourceChanged, this, &Picture::loadSource);
-    for (const auto change :
-         {&Picture::tintChanged, &Picture::recolorChanged, &Picture::fillModeChanged, &Picture::alignXChanged,
-          &Picture::alignYChanged, &Picture::mirrorChanged, &Picture::resolutionChanged}) {
-        connect(this, change, this, &QQuickItem::update);
-    }
     connect(&service<Stage>(), &Stage::canvasResized, this, &QQuickItem::update);
     // A hidden picture is drawn once it shows.
     connect(this, &QQuickItem::visibleChanged, this, [this] {

@@ -22,16 +22,16 @@ public:
     /// The path under data/, without ".svg": "ui/art/coin".
     STATE(QString, source)
     /// Stands for `currentColor` in the file.
-    STATE(QColor, tint)
+    DRAWN_STATE(QColor, tint)
     /// Replaces colours as the file spells them: `({ "#F4CBA8": skin })`.
-    STATE(QVariantMap, recolor)
-    STATE(FillMode, fillMode, Fit)
+    DRAWN_STATE(QVariantMap, recolor)
+    DRAWN_STATE(FillMode, fillMode, Fit)
     /// Where the picture lies when its shape differs from the item's: 0 is the left or top, 1 the right or bottom.
-    STATE(double, alignX, 0.5)
-    STATE(double, alignY, 0.5)
-    STATE(bool, mirror)
+    DRAWN_STATE(double, alignX, 0.5)
+    DRAWN_STATE(double, alignY, 0.5)
+    DRAWN_STATE(bool, mirror)
     /// The `scale` at which the picture is mostly seen, its parents' included.
-    STATE(double, resolution, 1)
+    DRAWN_STATE(double, resolution, 1)
 
     explicit Picture(QQuickItem* parent = nullptr);
 
