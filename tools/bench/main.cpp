@@ -523,6 +523,8 @@ int main(int argc, char** argv) {
     const QTemporaryDir home;
     Driver::prepareProcess();
     qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    // The game as a player runs it: from the units compiled at build time.
+    qunsetenv("QML_DISABLE_DISK_CACHE");
     setPrintedLogLevel(LogLevel::Error);
     Meter meter(argc, argv);
     const QString part = Meter::arguments().value(1);
