@@ -85,24 +85,21 @@ private:
         Q_EMIT item_->name##Changed();                                               \
     }
 
-/// Declares a public State field that is also a QML property: `STATE(int, lives, 3)`. What follows it is public.
-#define STATE(T, name, ...)                                                          \
+/// Declares a public State field that is also a QML property, told of its changes by `notify`.
+#define SOLVIRA_STATE(T, name, notify, ...)                                          \
     Q_PROPERTY(T name READ get_##name WRITE set_##name NOTIFY name##Changed)         \
 public:                                                                              \
     Q_SIGNAL void name##Changed();                                                   \
     T get_##name() const { return *name; }                                           \
     void set_##name(const T& newValue_) { name = newValue_; }                        \
-    ::solvira::State<T> name{this, SOLVIRA_NOTIFIER(name), T(__VA_ARGS__)};
+    ::solvira::State<T> name{this, notify, T(__VA_ARGS__)};
+
+/// Declares a public State field that is also a QML property: `STATE(int, lives, 3)`. What follows it is public.
+#define STATE(T, name, ...) SOLVIRA_STATE(T, name, SOLVIRA_NOTIFIER(name), __VA_ARGS__)
 
 /// Declares a STATE field of an item that is drawn again whenever the field changes: `DRAWN_STATE(QColor, tint)`.
 /// It costs no connection, where an item of which a scene makes many would pay one for each field.
-#define DRAWN_STATE(T, name, ...)                                                    \
-    Q_PROPERTY(T name READ get_##name WRITE set_##name NOTIFY name##Changed)         \
-public:                                                                              \
-    Q_SIGNAL void name##Changed();                                                   \
-    T get_##name() const { return *name; }                                           \
-    void set_##name(const T& newValue_) { name = newValue_; }                        \
-    ::solvira::State<T> name{this, SOLVIRA_REDRAWING_NOTIFIER(name), T(__VA_ARGS__)};
+#define DRAWN_STATE(T, name, ...) SOLVIRA_STATE(T, name, SOLVIRA_REDRAWING_NOTIFIER(name), __VA_ARGS__)
 
 /// Declares a public Ref field that is also a QML property: `REF(Flowchart, tutorial)`. What follows it is public.
 #define REF(T, name)                                                                 \
