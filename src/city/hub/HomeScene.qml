@@ -184,7 +184,12 @@ AppScene {
                 queue.tutorial.askLesson(queue.moodSettled, queue.busy);
             }
         }
-        UpdateNotice { id: update; held: queue.busy || !queue.tutorial.lessonAsked || queue.tutorial.running }
+        // The notices open once the hub is on the screen, and fade in over it.
+        FirstDraw { id: firstDraw }
+        UpdateNotice {
+            id: update
+            held: queue.busy || !queue.tutorial.lessonAsked || queue.tutorial.running || !firstDraw.done
+        }
         WhatsNewPopup { id: whatsNew; held: update.held || update.shown; changelog: queue.changelog }
         RatePopup { id: rate; held: whatsNew.held || whatsNew.shown }
         EventAnnouncement { id: zenEvent; held: rate.held || rate.shown }
