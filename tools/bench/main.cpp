@@ -395,8 +395,18 @@ void printToolkitFloor() {
     std::fflush(stdout);
 }
 
+/// Waits until the menu that the game opens on is drawn. The loads measured come after it, as for a player and as in
+/// the figures held to the budget: the menu sets up what every screen shares, and its own first load is the first
+/// frame.
+void awaitTheMenu(Meter& meter) {
+    while (scenes().activeName().isEmpty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    meter.runUntilDrawn();
+    Meter::run(0.1);
+}
+
 /// Every scene's first load and a later one, slowest first: the figures behind the budget of scene loads.
 void listLoads(Meter& meter) {
+    awaitTheMenu(meter);
     const QStringList names = sceneNames();
     std::map<QString, std::array<double, 2>> loads;
     for (const int visit : {0, 1}) {
@@ -418,6 +428,7 @@ void listLoads(Meter& meter) {
 /// Between loads, what the last scene left behind is given back, as it is for a player and in `loads`. Under callgrind,
 /// each load is a profile of its own, of all threads ("load 2 of Home"), and so is what comes between loads.
 void openEach(Meter& meter, const QStringList& names) {
+    awaitTheMenu(meter);
     for (int visit = 1; visit <= 3; ++visit) {
         for (const QString& name : names) {
             dumpProfile("before");
