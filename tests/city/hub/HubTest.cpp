@@ -293,6 +293,18 @@ TEST_F(Hub, PopupsComeOneAtATime) {
     EXPECT_TRUE(driver().canTap("treinoDiarioButton"));
 }
 
+TEST_F(Hub, TheNoticesOpenJustAfterTheFrameThatBringsTheHubOn) {
+    // Each notice fades in over the hub: made in the hub's first frame, it would only hold that frame back.
+    for (const auto& [notice, updateFound] : {std::pair{"updateNoticeNo", 1}, {"closeNewsButton", 0}}) {
+        prefs().remove("changelog");
+        prefs().setInt("popup_open", updateFound);
+        driver().loadScene("Home");
+        EXPECT_FALSE(driver().find(notice)) << notice;
+        driver().wait(0.5);
+        EXPECT_TRUE(driver().canTap(notice)) << notice;
+    }
+}
+
 TEST_F(Hub, NothingOpensByItselfOverAPageThePlayerOpenedAndTheGuideWaitsForTheHub) {
     prefs().remove("arousalOn");
     prefs().setInt("CidadeTut", 0);
