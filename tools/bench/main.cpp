@@ -83,9 +83,14 @@ void announceFirstFrame(Meter& meter) {
     std::fflush(stdout);
 }
 
+/// Until the game has put its first scene on the stage.
+void awaitTheFirstScene() {
+    while (scenes().activeName().isEmpty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 /// The first frame in which the first scene stands, under its curtain.
 void announceFirstScene(Meter& meter) {
-    while (scenes().activeName().isEmpty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    awaitTheFirstScene();
     announceFirstFrame(meter);
 }
 
@@ -399,7 +404,7 @@ void printToolkitFloor() {
 /// the figures held to the budget: the menu sets up what every screen shares, and its own first load is the first
 /// frame.
 void awaitTheMenu(Meter& meter) {
-    while (scenes().activeName().isEmpty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    awaitTheFirstScene();
     meter.runUntilDrawn();
     Meter::run(0.1);
 }
