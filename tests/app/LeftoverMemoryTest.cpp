@@ -116,10 +116,16 @@ TEST_F(KeptTypesOfScenes, ASceneIsSetUpFromWhenItIsAskedForWhileTheFrameGoesOn) 
 
 TEST_F(KeptTypesOfScenes, WhileASceneLoadsTheCacheOfTypesIsLeftAsItIs) {
     show("First");
+    // A file in the cache is not read again, and so neither are the files of the types it uses. (Whether a load that
+    // was asked to take its time is ready at once tells nothing: the loader's thread may finish it first.)
     const auto isCached = [] {
-        const QQmlComponent first(&service<Stage>().qml(), QUrl::fromLocalFile(testFile("engine/kept/First.qml")),
-                                  QQmlComponent::Asynchronous);
-        return first.isReady();
+        FilesAskedFor asked;
+        QQmlEngine& engine = service<Stage>().qml();
+        engine.addUrlInterceptor(&asked);
+        const QQmlComponent first(&engine, QUrl::fromLocalFile(testFile("engine/kept/First.qml")));
+        engine.removeUrlInterceptor(&asked);
+        EXPECT_TRUE(first.isReady()) << first.errorString().toStdString();
+        return !asked.contains("Alone.qml");
     };
     scenes().load("Empty");
     scenes().swapIfDue();
