@@ -101,7 +101,10 @@ void provideCloud(bool headless) {
     App::current().provide(makeCloud(settings, dataFolder, usualDatabase,
                                      std::make_unique<SecureSessionStore>(service<SecureStorage>(), sessionKey),
                                      browser));
-    service<Stage>().addOverlay("App/SocialSignInSheet.qml");
+    // Its imports are the longest part of the start. A window opens without it, and it comes once the first scene is
+    // on the screen: no one can have asked for a sign-in before, and an attempt under way would be taken up at once.
+    const auto addSheet = [] { service<Stage>().addOverlay("App/SocialSignInSheet.qml"); };
+    headless ? addSheet() : service<Stage>().afterFirstFrame(addSheet);
 }
 
 }  // namespace solvira
