@@ -50,10 +50,6 @@ void Driver::prepareProcess() {
     qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toUtf8());
     if (realWindowSize().isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
-    // The tests compile the QML they load from source. From the units compiled at build time, a test of the kept types
-    // (a load in flight leaves the cache of types alone) fails about once in twenty runs when fifteen run side by side
-    // under the sanitizers, for a cause not found yet.
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
     QHashSeed::setDeterministicGlobalSeed();
     skipWebFontCopies();
 }
