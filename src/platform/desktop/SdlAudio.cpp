@@ -29,6 +29,65 @@ constexpr int kForever = -1;
 constexpr int kMusicFadeInMs = 400;
 constexpr size_t kDecodedEffectsKept = 24;
 
+/// SDL2_mixer, and SDL2 under it, loaded for the first sound. With the decoders and sound servers that they bring they
+/// are some sixty libraries: a program linked against them opens its window markedly later.
+class SdlLibrary {
+private:
+    QLibrary library_{"SDL2_mixer-2.0", 0};
+    QString problem_ = library_.load() ? QString() : library_.errorString();
+
+    template <class Function>
+    Function resolved(const char* name) {
+        const QFunctionPointer found = problem_.isEmpty() ? library_.resolve(name) : nullptr;
+        if (!found && problem_.isEmpty()) problem_ = QString("%1 has no %2").arg(library_.fileName(), name);
+        return reinterpret_cast<Function>(found);
+    }
+
+public:
+    /// Empty when the library and every function below were found.
+    const QString& problem() const { return problem_; }
+
+    // What the game calls of SDL2 and SDL2_mixer, in the order they are looked up: after the library is loaded.
+#define SOLVIRA_SDL(function) decltype(&::function) function = resolved<decltype(&::function)>(#function)
+    SOLVIRA_SDL(SDL_Init);
+    SOLVIRA_SDL(SDL_Quit);
+    SOLVIRA_SDL(SDL_GetError);
+    SOLVIRA_SDL(SDL_SetHint);
+    SOLVIRA_SDL(SDL_NewAudioStream);
+    SOLVIRA_SDL(SDL_FreeAudioStream);
+    SOLVIRA_SDL(SDL_AudioStreamPut);
+    SOLVIRA_SDL(SDL_AudioStreamGet);
+    SOLVIRA_SDL(SDL_AudioStreamFlush);
+    SOLVIRA_SDL(SDL_AudioStreamAvailable);
+    SOLVIRA_SDL(Mix_OpenAudioDevice);
+    SOLVIRA_SDL(Mix_CloseAudio);
+    SOLVIRA_SDL(Mix_Quit);
+    SOLVIRA_SDL(Mix_AllocateChannels);
+    SOLVIRA_SDL(Mix_GroupChannels);
+    SOLVIRA_SDL(Mix_GroupAvailable);
+    SOLVIRA_SDL(Mix_GroupOldest);
+    SOLVIRA_SDL(Mix_HaltGroup);
+    SOLVIRA_SDL(Mix_LoadMUS);
+    SOLVIRA_SDL(Mix_FreeMusic);
+    SOLVIRA_SDL(Mix_FadeInMusic);
+    SOLVIRA_SDL(Mix_VolumeMusic);
+    SOLVIRA_SDL(Mix_LoadWAV);
+    SOLVIRA_SDL(Mix_FreeChunk);
+    SOLVIRA_SDL(Mix_VolumeChunk);
+    SOLVIRA_SDL(Mix_PlayChannel);
+    SOLVIRA_SDL(Mix_Volume);
+    SOLVIRA_SDL(Mix_Pause);
+    SOLVIRA_SDL(Mix_Resume);
+    SOLVIRA_SDL(Mix_QuickLoad_RAW);
+#undef SOLVIRA_SDL
+};
+
+/// Loaded at the first call. `SdlAudio::open` asks whether it could be; nothing else runs before the card is open.
+const SdlLibrary& sdl() {
+    static const SdlLibrary library;
+    return library;
+}
+
 using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
 
@@ -39,13 +98,13 @@ int mixerVolume(double volume) {
 QByteArray inMixerFormat(const Speech& speech) {
     if (speech.samples.empty()) return {};
     const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
-        SDL_NewAudioStream(AUDIO_S16SYS, 1, speech.sampleRate, AUDIO_S16SYS, kStereo, kSampleRate),
-        SDL_FreeAudioStream);
+        sdl().SDL_NewAudioStream(AUDIO_S16SYS, 1, speech.sampleRate, AUDIO_S16SYS, kStereo, kSampleRate),
+        sdl().SDL_FreeAudioStream);
     if (!stream) return {};
-    SDL_AudioStreamPut(stream.get(), speech.samples.data(), int(speech.samples.size() * sizeof(std::int16_t)));
-    SDL_AudioStreamFlush(stream.get());
-    QByteArray converted(SDL_AudioStreamAvailable(stream.get()), 0);
-    SDL_AudioStreamGet(stream.get(), converted.data(), int(converted.size()));
+    sdl().SDL_AudioStreamPut(stream.get(), speech.samples.data(), int(speech.samples.size() * sizeof(std::int16_t)));
+    sdl().SDL_AudioStreamFlush(stream.get());
+    QByteArray converted(sdl().SDL_AudioStreamAvailable(stream.get()), 0);
+    sdl().SDL_AudioStreamGet(stream.get(), converted.data(), int(converted.size()));
     return converted;
 }
 
@@ -83,18 +142,18 @@ bool soundMayBeReached(const SoundPlaces& places) {
 struct SdlAudio::Mixer {
     struct Closer {
         ~Closer() {
-            Mix_CloseAudio();
-            Mix_Quit();
-            SDL_Quit();
+            sdl().Mix_CloseAudio();
+            sdl().Mix_Quit();
+            sdl().SDL_Quit();
         }
     };
     using Effect = std::pair<QString, Chunk>;
 
     Closer closer;  // First, so that it runs after the sounds are freed.
-    Music music{nullptr, Mix_FreeMusic};
+    Music music{nullptr, sdl().Mix_FreeMusic};
     std::list<Effect> effects;  // The last played comes first.
     QByteArray narrationSamples;
-    Chunk narration{nullptr, Mix_FreeChunk};
+    Chunk narration{nullptr, sdl().Mix_FreeChunk};
 };
 
 SdlAudio::SdlAudio(Stage* screen, SoundPlaces places) : screen_(screen), places_(std::move(places)) {
@@ -120,14 +179,20 @@ bool SdlAudio::open() {
         watchForDevice();
         return false;
     }
+    if (!sdl().problem().isEmpty()) {
+        const QString reason = "There is no sound: the sound library cannot be loaded: " + sdl().problem();
+        firstTime ? logWarning(reason) : logInfo(reason);
+        probes_.failed(clock_.elapsed());
+        return false;
+    }
     closing_.waitForDone();
     quietenAlsa();
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Solvira");
-    const bool opened = SDL_Init(SDL_INIT_AUDIO) == 0 &&
-                        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0;
+    sdl().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl().SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Solvira");
+    const bool opened = sdl().SDL_Init(SDL_INIT_AUDIO) == 0 &&
+                        sdl().Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0;
     if (!opened) {
-        const QString reason = QString("There is no sound: ") + SDL_GetError();
+        const QString reason = QString("There is no sound: ") + sdl().SDL_GetError();
         firstTime ? logWarning(reason) : logInfo(reason);
         waitForDevice();
         return false;
@@ -135,8 +200,8 @@ bool SdlAudio::open() {
     probes_.succeeded();
     devices_.reset();
     mixer_ = std::make_unique<Mixer>();
-    Mix_AllocateChannels(kVoices);
-    Mix_GroupChannels(kNarrationVoice + 1, kVoices - 1, kEffectsGroup);
+    sdl().Mix_AllocateChannels(kVoices);
+    sdl().Mix_GroupChannels(kNarrationVoice + 1, kVoices - 1, kEffectsGroup);
     gainsChanged();
     return true;
 }
@@ -144,7 +209,7 @@ bool SdlAudio::open() {
 void SdlAudio::waitForDevice() {
     probes_.failed(clock_.elapsed());
     // Off the main thread, as it waits up to 0.1 s for ALSA's device watcher to end.
-    closing_.start([] { SDL_Quit(); });
+    closing_.start([] { sdl().SDL_Quit(); });
     watchForDevice();
 }
 
@@ -180,11 +245,11 @@ void SdlAudio::startMusic(const Clip& clip) {
         return;
     }
     haltMusic();
-    mixer_->music.reset(Mix_LoadMUS(QFile::encodeName(clip.file)));
-    if (!mixer_->music) return contentWarning(QString("Cannot play %1: %2").arg(clip.file, SDL_GetError()));
+    mixer_->music.reset(sdl().Mix_LoadMUS(QFile::encodeName(clip.file)));
+    if (!mixer_->music) return contentWarning(QString("Cannot play %1: %2").arg(clip.file, sdl().SDL_GetError()));
     musicVolume_ = clip.volume;
     gainsChanged();
-    Mix_FadeInMusic(mixer_->music.get(), kForever, kMusicFadeInMs);
+    sdl().Mix_FadeInMusic(mixer_->music.get(), kForever, kMusicFadeInMs);
 }
 
 void SdlAudio::haltMusic() {
@@ -196,9 +261,9 @@ void SdlAudio::haltMusic() {
 void SdlAudio::startEffect(const Clip& clip) {
     Mix_Chunk* chunk = open() ? decodedEffect(clip.file) : nullptr;
     if (!chunk) return;
-    const int idle = Mix_GroupAvailable(kEffectsGroup);
-    Mix_VolumeChunk(chunk, mixerVolume(clip.volume));
-    Mix_PlayChannel(idle >= 0 ? idle : Mix_GroupOldest(kEffectsGroup), chunk, 0);
+    const int idle = sdl().Mix_GroupAvailable(kEffectsGroup);
+    sdl().Mix_VolumeChunk(chunk, mixerVolume(clip.volume));
+    sdl().Mix_PlayChannel(idle >= 0 ? idle : sdl().Mix_GroupOldest(kEffectsGroup), chunk, 0);
 }
 
 Mix_Chunk* SdlAudio::decodedEffect(const QString& file) {
@@ -206,8 +271,8 @@ Mix_Chunk* SdlAudio::decodedEffect(const QString& file) {
     if (const auto kept = std::ranges::find(effects, file, &Mixer::Effect::first); kept != effects.end()) {
         effects.splice(effects.begin(), effects, kept);
     } else {
-        Chunk chunk(Mix_LoadWAV(QFile::encodeName(file)), Mix_FreeChunk);
-        if (!chunk) contentWarning(QString("Cannot play %1: %2").arg(file, SDL_GetError()));
+        Chunk chunk(sdl().Mix_LoadWAV(QFile::encodeName(file)), sdl().Mix_FreeChunk);
+        if (!chunk) contentWarning(QString("Cannot play %1: %2").arg(file, sdl().SDL_GetError()));
         effects.emplace_front(file, std::move(chunk));
         if (effects.size() > kDecodedEffectsKept) effects.pop_back();
     }
@@ -215,7 +280,7 @@ Mix_Chunk* SdlAudio::decodedEffect(const QString& file) {
 }
 
 void SdlAudio::stopEffects() {
-    if (mixer_) Mix_HaltGroup(kEffectsGroup);
+    if (mixer_) sdl().Mix_HaltGroup(kEffectsGroup);
 }
 
 void SdlAudio::startNarration(const QString& text, Language language) {
@@ -235,12 +300,12 @@ void SdlAudio::playNarration(const QByteArray& samples) {
         return;
     }
     QByteArray& kept = mixer_->narrationSamples = samples;
-    mixer_->narration.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(kept.data()), Uint32(kept.size())));
-    Mix_PlayChannel(kNarrationVoice, mixer_->narration.get(), 0);
+    mixer_->narration.reset(sdl().Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(kept.data()), Uint32(kept.size())));
+    sdl().Mix_PlayChannel(kNarrationVoice, mixer_->narration.get(), 0);
 }
 
 void SdlAudio::pauseNarration(bool paused) {
-    if (mixer_) (paused ? Mix_Pause : Mix_Resume)(kNarrationVoice);
+    if (mixer_) (paused ? sdl().Mix_Pause : sdl().Mix_Resume)(kNarrationVoice);
 }
 
 void SdlAudio::stopNarration() {
@@ -252,9 +317,9 @@ void SdlAudio::stopNarration() {
 
 void SdlAudio::gainsChanged() {
     if (!mixer_) return;
-    Mix_VolumeMusic(mixerVolume(gain(Channel::Music) * musicVolume_));
+    sdl().Mix_VolumeMusic(mixerVolume(gain(Channel::Music) * musicVolume_));
     for (int voice = 0; voice < kVoices; ++voice) {
-        Mix_Volume(voice, mixerVolume(gain(voice == kNarrationVoice ? Channel::Narration : Channel::Effects)));
+        sdl().Mix_Volume(voice, mixerVolume(gain(voice == kNarrationVoice ? Channel::Narration : Channel::Effects)));
     }
 }
 
