@@ -183,7 +183,7 @@ TEST_F(CloudSave, AHugeLevelListInACloudCopyIsCutQuickly) {
     QElapsedTimer clock;
     clock.start();
     signIn();
-    // A quadratic reading took 5.9 s for half as many, and a linear one takes about 3.
+    // A quadratic reading took 5.9 s for half as many, and a linear one takes about 4.
     EXPECT_LT(clock.elapsed(), 12'000 * kUnoptimisedFactor);
     EXPECT_EQ(coins(), 12);
     EXPECT_EQ(playerSave().rostos.levels[35].stars, 3);
