@@ -114,6 +114,18 @@ TEST_F(Ending, TheLastChallengeShowsTheDayAndThenTheWeek) {
     awaitScene("Home");
 }
 
+TEST_F(Ending, TheDaysResultsLeadToTheReports) {
+    passDays(1);
+    enterTraining("Imas");
+    finishOtherChallenges();
+    finish("Imas");
+    driver().tap("continuarButton");
+    tapWhenReady("giftButton");
+    ASSERT_TRUE(driver().waitUntil([&] { return driver().canTap("btnRelatorios"); }));
+    driver().tap("btnRelatorios");
+    awaitScene("Relatorio");
+}
+
 TEST_F(Ending, TheLatestRoundIsTickedAMomentLater) {
     showTestScene("training/daily/Ending.qml");
     auto& progress = component<TelaProgressoTreino>();

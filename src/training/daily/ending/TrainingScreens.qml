@@ -16,6 +16,10 @@ Item {
     // How the last round ended, for the round's sheet.
     property bool won: true
     property int roundScore
+    // Untyped, as naming their types would set them up with the scene.
+    readonly property var shownEndView: endView.item
+    readonly property var shownCompleteView: completeView.item
+    readonly property var shownWeekView: weekView.item
 
     anchors.fill: parent
     z: Theme.popupZ
@@ -26,29 +30,66 @@ Item {
     TelaDiasEmSequencia { id: week }
     ReceberMoedas { id: reward; telaFimTreino: end; nextScreen: complete }
 
+    // Each view's file is read when the view is first shown, so that a game's scene sets up none of their types.
     Lazy {
+        id: roundView
         anchors.fill: parent
         active: progress.shown
-        sourceComponent: RoundProgressView { screen: progress; note: screens.note; won: screens.won; points: screens.roundScore }
+        source: Qt.resolvedUrl("RoundProgressView.qml")
+        properties: ({ screen: progress, note: screens.note, won: screens.won, points: screens.roundScore })
     }
+    Binding { target: roundView.item; property: "note"; value: screens.note; when: roundView.item !== null }
+    Binding { target: roundView.item; property: "won"; value: screens.won; when: roundView.item !== null }
+    Binding { target: roundView.item; property: "points"; value: screens.roundScore; when: roundView.item !== null }
     Lazy {
+        id: endView
         anchors.fill: parent
         active: end.shown && !end.presenteAnim
-        sourceComponent: ChallengeEndView { screen: end; onClosed: reward.VoltaMenu() }
+        source: Qt.resolvedUrl("ChallengeEndView.qml")
+        properties: ({ screen: end })
+    }
+    Connections {
+        target: screens.shownEndView
+        ignoreUnknownSignals: true
+
+        function onClosed() {
+            reward.VoltaMenu();
+        }
     }
     Lazy {
         anchors.fill: parent
         active: end.shown && end.presenteAnim
-        sourceComponent: GiftView { gift: reward; background: "daily/art/praca" }
+        source: Qt.resolvedUrl("GiftView.qml")
+        properties: ({ gift: reward, background: "daily/art/praca" })
     }
     Lazy {
+        id: completeView
         anchors.fill: parent
         active: complete.shown
-        sourceComponent: TrainingCompleteView { screen: complete; onReportsWanted: end.NextScene("Relatorio") }
+        source: Qt.resolvedUrl("TrainingCompleteView.qml")
+        properties: ({ screen: complete })
+    }
+    Connections {
+        target: screens.shownCompleteView
+        ignoreUnknownSignals: true
+
+        function onReportsWanted() {
+            end.NextScene("Relatorio");
+        }
     }
     Lazy {
+        id: weekView
         anchors.fill: parent
         active: week.shown
-        sourceComponent: WeekStreakView { screen: week; onFinished: end.NextScene("") }
+        source: Qt.resolvedUrl("WeekStreakView.qml")
+        properties: ({ screen: week })
+    }
+    Connections {
+        target: screens.shownWeekView
+        ignoreUnknownSignals: true
+
+        function onFinished() {
+            end.NextScene("");
+        }
     }
 }
