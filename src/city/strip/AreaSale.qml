@@ -24,9 +24,5 @@ Item {
     AreaLock { id: lock }
     ChangeLevel { id: anyPlace }
     MoedasHandler { id: handler; custos: [anyPlace.price]; onPurchased: { lock.unlock(); sale.sold(); } }
-    Lazy {
-        anchors.fill: parent
-        active: handler.shown
-        sourceComponent: CoinPanel { objectName: sale.name; handler: sale.handler; titlePhrase: sale.titlePhrase; phrase: sale.phrase }
-    }
+    CoinPanelSlot { name: sale.name; handler: sale.handler; titlePhrase: sale.titlePhrase; phrase: sale.phrase }
 }

@@ -24,16 +24,12 @@ GameScene {
     overlays: [
         PointingHand { target: scene.guiding ? (start.visible ? start : confirm.enabled ? confirm : scene.rightButton) as Item : null },
         // The popups are made when they are first asked for.
-        Lazy {
-            anchors.fill: parent
+        CoinPanelSlot {
             z: Theme.popupZ
-            active: retry.shown
-            sourceComponent: CoinPanel {
-                objectName: "tryAgainPopup"
-                handler: retry
-                titlePhrase: "Jogos/Contador/TentarTitulo"
-                phrase: "Jogos/Contador/TentarTexto"
-            }
+            name: "tryAgainPopup"
+            handler: retry
+            titlePhrase: "Jogos/Contador/TentarTitulo"
+            phrase: "Jogos/Contador/TentarTexto"
         }
     ]
     actions: [

@@ -36,27 +36,19 @@ GameScene {
             y: scene.height - Theme.margin - Theme.buttonHeight / 2
         },
         // The popups are made when they are first asked for.
-        Lazy {
-            anchors.fill: parent
+        CoinPanelSlot {
             z: Theme.popupZ
-            active: reveal.shown
-            sourceComponent: CoinPanel {
-                objectName: "revealPopup"
-                handler: reveal
-                titlePhrase: "Jogos/Rostos/RevelarTitulo"
-                phrase: "Jogos/Rostos/RevelarTexto"
-            }
+            name: "revealPopup"
+            handler: reveal
+            titlePhrase: "Jogos/Rostos/RevelarTitulo"
+            phrase: "Jogos/Rostos/RevelarTexto"
         },
-        Lazy {
-            anchors.fill: parent
+        CoinPanelSlot {
             z: Theme.popupZ
-            active: retry.shown
-            sourceComponent: CoinPanel {
-                objectName: "tryAgainPopup"
-                handler: retry
-                titlePhrase: "Jogos/Rostos/TentarTitulo"
-                phrase: "Jogos/Rostos/TentarTexto"
-            }
+            name: "tryAgainPopup"
+            handler: retry
+            titlePhrase: "Jogos/Rostos/TentarTitulo"
+            phrase: "Jogos/Rostos/TentarTexto"
         }
     ]
     actions: [

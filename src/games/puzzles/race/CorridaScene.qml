@@ -46,27 +46,19 @@ GameScene {
     overlays: [
         PointingHand { target: keyboard.pointedKey },
         // The popups are made when they are first asked for.
-        Lazy {
-            anchors.fill: parent
+        CoinPanelSlot {
             z: Theme.popupZ
-            active: extraTime.shown
-            sourceComponent: CoinPanel {
-                objectName: "extraTimePopup"
-                handler: extraTime
-                titlePhrase: "Jogos/Corrida/TempoExtra"
-                phrase: "Jogos/Corrida/TempoExtraTexto"
-            }
+            name: "extraTimePopup"
+            handler: extraTime
+            titlePhrase: "Jogos/Corrida/TempoExtra"
+            phrase: "Jogos/Corrida/TempoExtraTexto"
         },
-        Lazy {
-            anchors.fill: parent
+        CoinPanelSlot {
             z: Theme.popupZ
-            active: slowMotion.shown
-            sourceComponent: CoinPanel {
-                objectName: "slowMotionPopup"
-                handler: slowMotion
-                titlePhrase: "Jogos/Corrida/CameraLenta"
-                phrase: "Jogos/Corrida/CameraLentaTexto"
-            }
+            name: "slowMotionPopup"
+            handler: slowMotion
+            titlePhrase: "Jogos/Corrida/CameraLenta"
+            phrase: "Jogos/Corrida/CameraLentaTexto"
         }
     ]
 

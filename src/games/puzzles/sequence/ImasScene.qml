@@ -91,27 +91,19 @@ GameScene {
     overlays: [
         PointingHand { target: guide.indicador >= 0 ? board.itemAt(guide.indicador) : tutorial.target },
         // The popups are made when they are first asked for.
-        Lazy {
-            anchors.fill: parent
+        CoinPanelSlot {
             z: Theme.popupZ
-            active: extraChance.shown
-            sourceComponent: CoinPanel {
-                objectName: "chancePopup"
-                handler: extraChance
-                titlePhrase: "Jogos/Imas/ChanceTitulo"
-                phrase: "Jogos/Imas/ChanceTexto"
-            }
+            name: "chancePopup"
+            handler: extraChance
+            titlePhrase: "Jogos/Imas/ChanceTitulo"
+            phrase: "Jogos/Imas/ChanceTexto"
         },
-        Lazy {
-            anchors.fill: parent
+        CoinPanelSlot {
             z: Theme.popupZ
-            active: replay.shown
-            sourceComponent: CoinPanel {
-                objectName: "replayPopup"
-                handler: replay
-                titlePhrase: "Jogos/Imas/RepetirTitulo"
-                phrase: "Jogos/Imas/RepetirTexto"
-            }
+            name: "replayPopup"
+            handler: replay
+            titlePhrase: "Jogos/Imas/RepetirTitulo"
+            phrase: "Jogos/Imas/RepetirTexto"
         }
     ]
 

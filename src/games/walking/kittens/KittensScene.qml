@@ -59,28 +59,20 @@ GameScene {
     overlays: [
         PointingHand { target: guide.target },
         // The popups are made when they are first asked for.
-        Lazy {
-            anchors.fill: parent
+        CoinPanelSlot {
             z: Theme.popupZ
-            active: hint.shown
-            sourceComponent: CoinPanel {
-                objectName: "hintPanel"
-                handler: hint
-                titlePhrase: "Jogos/Gatinhos/Dica"
-                phrase: "Jogos/Gatinhos/DicaTexto"
-            }
+            name: "hintPanel"
+            handler: hint
+            titlePhrase: "Jogos/Gatinhos/Dica"
+            phrase: "Jogos/Gatinhos/DicaTexto"
         },
-        Lazy {
-            anchors.fill: parent
+        CoinPanelSlot {
             z: Theme.popupZ
-            active: extraCookie.shown
-            sourceComponent: CoinPanel {
-                objectName: "cookiePanel"
-                handler: extraCookie
-                picture: "kittens/art/cookie"
-                titlePhrase: "Jogos/Gatinhos/BiscoitoExtra"
-                phrase: "Jogos/Gatinhos/BiscoitoExtraTexto"
-            }
+            name: "cookiePanel"
+            handler: extraCookie
+            picture: "kittens/art/cookie"
+            titlePhrase: "Jogos/Gatinhos/BiscoitoExtra"
+            phrase: "Jogos/Gatinhos/BiscoitoExtraTexto"
         }
     ]
 

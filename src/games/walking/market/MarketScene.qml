@@ -85,27 +85,19 @@ GameScene {
                 onDismissed: store.contacts.caixa(true)
             }
         },
-        Lazy {
-            anchors.fill: parent
+        CoinPanelSlot {
             z: Theme.popupZ
-            active: listMenu.shown
-            sourceComponent: CoinPanel {
-                objectName: "listPanel"
-                handler: listMenu
-                titlePhrase: "Jogos/Mercado/VerLista"
-                phrase: "Jogos/Mercado/VerListaTexto"
-            }
+            name: "listPanel"
+            handler: listMenu
+            titlePhrase: "Jogos/Mercado/VerLista"
+            phrase: "Jogos/Mercado/VerListaTexto"
         },
-        Lazy {
-            anchors.fill: parent
+        CoinPanelSlot {
             z: Theme.popupZ
-            active: hintMenu.shown
-            sourceComponent: CoinPanel {
-                objectName: "hintPanel"
-                handler: hintMenu
-                titlePhrase: "Jogos/Mercado/Dica"
-                phrase: "Jogos/Mercado/DicaTexto"
-            }
+            name: "hintPanel"
+            handler: hintMenu
+            titlePhrase: "Jogos/Mercado/Dica"
+            phrase: "Jogos/Mercado/DicaTexto"
         }
     ]
 

@@ -243,6 +243,8 @@ TEST_F(Kittens, AnExtraCookieSavesTheRoundForTwoStarsAndReachesTheReport) {
     bot().feed(0);
     bot().feed(0);
     bot().feed(1);
+    ASSERT_TRUE(driver().waitUntil([&] { return driver().canTap("cookiePanelYes"); }));
+    checkScreen();
     tapWhenReady("cookiePanelYes");
     bot().feedAll();
     EXPECT_EQ(awaitResult().stars, 2);
