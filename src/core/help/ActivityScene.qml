@@ -27,6 +27,9 @@ AppScene {
     // Where the pause menu's way out leads.
     property string quitScene: "Home"
 
+    // Untyped, as naming its type would set it up with the scene.
+    readonly property var shownPauseMenu: menu.item
+
     // Emitted just before the scene changes.
     signal restarting
     signal quitting
@@ -62,17 +65,15 @@ AppScene {
         }
         BotaoSuperiorJogos { id: rightSlide; lado: BotaoSuperiorJogos.Direita; referenceWidth: bar.width; startX: bar.width; mover: true }
     }
+    // The overlay's and the menu's files are read when they are first shown, so that a scene sets up none of their
+    // types when it loads.
     Lazy {
         id: overlay
         anchors.fill: parent
         z: Theme.popupZ + 1
         active: false
-        sourceComponent: HelpOverlay {
-            script: help
-            phrase: root.helpPhrase
-            phrases: root.helpPhrases
-            picture: root.helpPicture
-        }
+        source: Qt.resolvedUrl("HelpOverlay.qml")
+        properties: ({ script: help, phrase: root.helpPhrase, phrases: root.helpPhrases, picture: root.helpPicture })
     }
     // Made within the change that shows it: it opens in that frame and hears its first nudge.
     Binding { target: overlay; property: "active"; value: true; when: help._helpon; restoreMode: Binding.RestoreNone }
@@ -81,22 +82,31 @@ AppScene {
         anchors.fill: parent
         z: Theme.popupZ + 2
         active: false
-        sourceComponent: PauseMenu {
-            script: pause
-            canRestart: root.canRestart
-            canQuit: root.canQuit
-            extraButtons: root.pauseButtons
-            quitPhrase: root.quitPhrase
+        source: Qt.resolvedUrl("PauseMenu.qml")
+        properties: ({
+            script: pause,
+            canRestart: root.canRestart,
+            canQuit: root.canQuit,
+            extraButtons: root.pauseButtons,
+            quitPhrase: root.quitPhrase,
             titlePhrase: root.pauseTitlePhrase
-            onRestart: {
-                root.restarting();
-                functions.reiniciarFase();
-            }
-            onQuit: {
-                root.quitting();
-                root.go(root.quitScene);
-            }
-        }
+        })
     }
     Binding { target: menu; property: "active"; value: true; when: pause._pause; restoreMode: Binding.RestoreNone }
+    // The menu is kept once made, and the ways out may open or close meanwhile.
+    Binding { target: menu.item; property: "canRestart"; value: root.canRestart; when: menu.item !== null }
+    Binding { target: menu.item; property: "canQuit"; value: root.canQuit; when: menu.item !== null }
+    Connections {
+        target: root.shownPauseMenu
+        ignoreUnknownSignals: true
+
+        function onRestart() {
+            root.restarting();
+            functions.reiniciarFase();
+        }
+        function onQuit() {
+            root.quitting();
+            root.go(root.quitScene);
+        }
+    }
 }
