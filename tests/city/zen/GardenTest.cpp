@@ -75,6 +75,14 @@ TEST_F(ZenGardenTest, ADecorationIsBoughtOnceAndKeepsItsLevel) {
     }
 }
 
+TEST_F(ZenGardenTest, TheUpgradeMenuOpensTheDiscardMenu) {
+    holdOfEverything(100);
+    openGarden();
+    tapThrough({"slot2", "zenConfirm", "slot2", "categoryAnimais", "zenConfirm", "decoration1", "zenConfirm"});
+    tapThrough({"slot2", "zenDiscardMenu"});
+    EXPECT_TRUE(driver().canTap("zenDiscard"));
+}
+
 TEST_F(ZenGardenTest, APlayerWhoCannotPayIsToldHowToGetMore) {
     plant("Quintal", 0, {0, AreaZenData::kNivelLimpo, "Flores"});
     openGarden();

@@ -12,6 +12,10 @@ Item {
     readonly property alias decoracoes: decoracoes
     readonly property alias melhorar: melhorar
     readonly property alias descartar: descartar
+    // Untyped, as naming their types would set them up with the scene.
+    readonly property var shownCleanMenu: cleanMenu.item
+    readonly property var shownDecorationMenu: decorationMenu.item
+    readonly property var shownUpgradeMenu: upgradeMenu.item
     readonly property bool anyShown: limpar.shown || categorias.shown || decoracoes.shown || melhorar.shown || descartar.shown
 
     function explain(kind: string) {
@@ -28,30 +32,66 @@ Item {
     MenuDescartarItem { id: descartar }
     AreaZenPopupRecurso { id: explanation }
 
+    // Each menu's file is read when the menu is first shown, so that a zen scene sets up none of their types.
     Lazy {
+        id: cleanMenu
         anchors.fill: parent
         active: limpar.shown
-        sourceComponent: CleanMenu { menu: limpar; onExplain: kind => menus.explain(kind) }
+        source: Qt.resolvedUrl("CleanMenu.qml")
+        properties: ({ menu: limpar })
     }
     Lazy {
         anchors.fill: parent
         active: categorias.shown
-        sourceComponent: CategoryMenu { menu: categorias }
+        source: Qt.resolvedUrl("CategoryMenu.qml")
+        properties: ({ menu: categorias })
     }
     Lazy {
+        id: decorationMenu
         anchors.fill: parent
         active: decoracoes.shown
-        sourceComponent: DecorationMenu { menu: decoracoes; onExplain: kind => menus.explain(kind) }
+        source: Qt.resolvedUrl("DecorationMenu.qml")
+        properties: ({ menu: decoracoes })
     }
     Lazy {
+        id: upgradeMenu
         anchors.fill: parent
         active: melhorar.shown
-        sourceComponent: UpgradeMenu { menu: melhorar; onExplain: kind => menus.explain(kind); onDiscard: descartar.MostrarTela() }
+        source: Qt.resolvedUrl("UpgradeMenu.qml")
+        properties: ({ menu: melhorar })
     }
     Lazy {
         anchors.fill: parent
         active: descartar.shown
-        sourceComponent: DiscardMenu { menu: descartar }
+        source: Qt.resolvedUrl("DiscardMenu.qml")
+        properties: ({ menu: descartar })
+    }
+    Connections {
+        target: menus.shownCleanMenu
+        ignoreUnknownSignals: true
+
+        function onExplain(kind: string) {
+            menus.explain(kind);
+        }
+    }
+    Connections {
+        target: menus.shownDecorationMenu
+        ignoreUnknownSignals: true
+
+        function onExplain(kind: string) {
+            menus.explain(kind);
+        }
+    }
+    Connections {
+        target: menus.shownUpgradeMenu
+        ignoreUnknownSignals: true
+
+        function onExplain(kind: string) {
+            menus.explain(kind);
+        }
+        function onDiscard() {
+            descartar.MostrarTela();
+        }
     }
     Lazy {
         anchors.fill: parent
