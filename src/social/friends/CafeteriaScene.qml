@@ -10,6 +10,8 @@ AppScene {
     id: root
 
     property bool science: false
+    // Untyped, as naming its type would set it up with the scene.
+    readonly property var friendsArea: area.item
 
     music: "friends/sound/cafeteria"
 
@@ -57,10 +59,19 @@ AppScene {
         anchors.fill: parent
         active: door.member
         visible: door.entry === DescricacoCafeteria.Open
-        sourceComponent: FriendsArea {
-            box: notices
-            onBack: root.go("Home")
-            onMenuWanted: door.menu = true
+        // Read from its file when first shown, so that a signed-out visit sets up none of its types.
+        source: Qt.resolvedUrl("FriendsArea.qml")
+        properties: ({ box: notices })
+    }
+    Connections {
+        target: root.friendsArea
+        ignoreUnknownSignals: true
+
+        function onBack() {
+            root.go("Home");
+        }
+        function onMenuWanted() {
+            door.menu = true;
         }
     }
 
@@ -84,7 +95,7 @@ AppScene {
                     glyph: "help"
                     onClicked: {
                         door.menu = false;
-                        (area.item as FriendsArea).tutorial.IniciarTutorial();
+                        root.friendsArea.tutorial.IniciarTutorial();
                     }
                 }
                 SecondaryButton {

@@ -136,6 +136,18 @@ TEST_P(Cafeteria, ANewPlayerFollowsTheTutorialToAFriendWhoThenCollectsTheSticker
     EXPECT_FALSE(driver().find("message_0"));
 }
 
+TEST_P(Cafeteria, TheMenuReplaysTheTutorialAndTheBackButtonLeadsHome) {
+    join("Ana");
+    visitAs("Ana");
+    EXPECT_FALSE(driver().canTap("SayDialogButton"));
+    tapWhenReady("menuButton");
+    tapWhenReady("btnAjuda");
+    EXPECT_TRUE(driver().waitUntil([&] { return driver().canTap("SayDialogButton"); }));
+    tapWhenReady("SkipDialogButton");
+    tapWhenReady("backButton");
+    awaitScene("Home");
+}
+
 TEST_P(Cafeteria, EveryPopupIsLegibleInBothLanguages) {
     makeFriends();
     join("Caio");
