@@ -41,6 +41,8 @@ QString demangled(const char* name) {
 
 /// Set on an object whose timers end no rest.
 constexpr const char* kRestsThroughTimers = "restsThroughTimers";
+/// Set on an object whose queued calls end no rest.
+constexpr const char* kRestsThroughCalls = "restsThroughCalls";
 
 /// The toolkit's cache of fonts, which has no meta-object of its own. Once it has grown it looks for fonts to let go
 /// every ten seconds, or every five minutes when it finds few.
@@ -53,6 +55,10 @@ bool isFontCache(const QObject* receiver) {
 
 void restThroughTimersOf(QObject& object) {
     object.setProperty(kRestsThroughTimers, true);
+}
+
+void restThroughCallsTo(QObject& object) {
+    object.setProperty(kRestsThroughCalls, true);
 }
 
 qint64 FrameLoop::DeviceClock::milliseconds() const {
@@ -240,7 +246,7 @@ bool FrameLoop::comesFromOutside(const QObject* receiver, const QEvent* event) c
             // its font cache, and the timers of an object that rests through them, change nothing that the game reads.
             return receiver != &deviceClock_ && !receiver->isWindowType() && !isFontCache(receiver) &&
                    !receiver->property(kRestsThroughTimers).toBool();
-        case QEvent::MetaCall:
+        case QEvent::MetaCall: return !receiver->property(kRestsThroughCalls).toBool();
         case QEvent::SockAct:
         case QEvent::SockClose:
         case QEvent::Resize:

@@ -23,6 +23,9 @@ public:
 /// Lets the object's timers ring without ending a rest of the frame loop: for one whose timers change nothing that a
 /// component reads, such as a write of a file.
 void restThroughTimersOf(QObject& object);
+/// Lets calls queued to the object, from another thread say, be made without ending a rest: for one whose calls change
+/// nothing that a component reads, or ask for frames themselves where they do.
+void restThroughCallsTo(QObject& object);
 
 /// Steps the world on Qt's animation clock, so that components and QML animations keep one time, real or virtual.
 ///

@@ -3,8 +3,14 @@
 #include <QMetaObject>
 
 #include "core/save/FileEncryption.h"
+#include "engine/FrameLoop.h"
 
 namespace solvira {
+
+WriteBehind::WriteBehind() {
+    // A write that is done changes nothing on the screen.
+    restThroughCallsTo(deliveries_);
+}
 
 WriteBehind::~WriteBehind() {
     if (thread_.joinable()) thread_.join();

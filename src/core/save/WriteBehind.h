@@ -24,13 +24,14 @@ public:
     /// (the reason is logged, and the old file stays), and the text.
     using Written = std::function<void(const std::optional<QByteArray>& contents, const QString& text)>;
 
-    WriteBehind() = default;
+    WriteBehind();
     /// Finishes the writes queued, without calling their `Written`.
     ~WriteBehind();
     Q_DISABLE_COPY_MOVE(WriteBehind)
 
     /// Queues a text, to be made, enciphered with `passPhrase` and to replace the file at `path`. `written` is called
-    /// from the event loop once it is done, while `receiver` lives, unless a later text replaced this one first.
+    /// from the event loop once it is done, while `receiver` lives, unless a later text replaced this one first; the
+    /// call wakes no resting world, so what it changes on the screen must ask for frames.
     void write(const QString& path, Text text, const QString& passPhrase, QObject* receiver, Written written);
     /// Waits for every write queued, then calls their `Written`: the file holds the latest text after it.
     void finish();

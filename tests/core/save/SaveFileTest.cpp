@@ -6,10 +6,13 @@
 #include <QCryptographicHash>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <latch>
+#include <thread>
 
 #include "core/save/FileEncryption.h"
 #include "core/save/GeneralGameManager.h"
 #include "core/save/WriteBehind.h"
+#include "engine/Time.h"
 #include "engine/stage/Scenes.h"
 #include "platform/Files.h"
 #include "support/AppTest.h"
@@ -190,6 +193,30 @@ TEST(WriteBehind, WritesTheLatestTextAndTellsOfEachWriteDone) {
         EXPECT_EQ(told, std::vector<int>{-1});
         EXPECT_EQ(FileEncryption::Decrypt(QString::fromLatin1(Files::read(path).value()), "phrase"), "unheard");
     }
+}
+
+// A save is written while the player goes on; if she has stopped by the time it is done, the world goes on resting.
+TEST_F(SaveOnDevice, AWriteDoneWhileTheWorldRestsWakesItNot) {
+    const Time& time = service<Time>();
+    const QTemporaryDir folder;
+    std::latch made(1);
+    bool told = false;
+    WriteBehind writer;
+    writer.write(
+        folder.filePath("file"),
+        [&] {
+            made.wait();
+            return QString("text");
+        },
+        "phrase", &manager(),
+        [&](const std::optional<QByteArray>& contents, const QString&) { told = contents.has_value(); });
+    driver().wait(3);
+    const qint64 before = time.frame();
+    made.count_down();
+    while (writer.busy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    driver().wait(3);
+    EXPECT_TRUE(told);
+    EXPECT_LE(time.frame() - before, 4) << "a wake would have taken eight";
 }
 
 TEST_F(SaveOnDevice, AKillAtAnyMomentLeavesAWholeSave) {
