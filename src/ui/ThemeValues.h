@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 namespace solvira {
 
@@ -10,6 +11,7 @@ struct ThemeValues {
     static inline const QColor card{0xFF, 0xFF, 0xFF};
     static inline const QColor ink{0x05, 0x0D, 0x4F};
     static inline const QColor shadow = QColor::fromRgba(0x0F4A2E10);
+    static inline const QString iconFamily{"Material Icons"};
     static constexpr int iconSize = 72;
     static constexpr int radius = 40;
     static constexpr int lip = 12;

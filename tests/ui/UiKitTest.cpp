@@ -291,6 +291,17 @@ protected:
         const QQuickItem* item = driver().find(name);
         return QColor(driver().screenshot().pixel(item->mapToScene(at).toPoint()));
     }
+    /// How many pixels of the area, in the item's own units, have the colour.
+    int pixelsOf(const QString& name, const QColor& colour, QRectF area) {
+        const QQuickItem* item = driver().find(name);
+        const QImage shot = driver().screenshot();
+        const QRect pixels = item->mapRectToScene(area).toAlignedRect() & shot.rect();
+        int count = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x) count += shot.pixelColor(x, y) == colour;
+        }
+        return count;
+    }
 
     QQuickItem* emblem = nullptr;
 };
@@ -305,22 +316,25 @@ TEST_F(Emblems, AnEmblemShowsItsPictureOrElseItsIconAndHidesWithNeither) {
     driver().wait(0.1);
     EXPECT_TRUE(shown()[0]->inherits("solvira::Picture")) << "a picture comes before an icon";
 
+    // An icon is drawn by the emblem itself, in its colour, within its square.
     scene()->setProperty("picture", "");
     driver().wait(0.1);
-    ASSERT_EQ(shown().size(), 1u);
-    QQuickItem* icon = shown()[0];
-    EXPECT_EQ(icon->property("text").toString(), "star");
-    EXPECT_EQ(icon->property("color").value<QColor>(), QColor("#9A1F1F"));
-    EXPECT_EQ(icon->property("font").value<QFont>().pixelSize(), 120);
-    EXPECT_EQ(icon->size(), QSizeF(120, 120));
+    EXPECT_TRUE(shown().empty());
+    const QColor danger("#9A1F1F");
+    EXPECT_GT(pixelsOf("emblem", danger, QRectF(0, 0, 120, 120)), 600);
+    EXPECT_EQ(pixelsOf("emblem", danger, QRectF(-60, -60, 240, 240)),
+              pixelsOf("emblem", danger, QRectF(0, 0, 120, 120)));
 
     emblem->setProperty("size", 90);
     scene()->setProperty("glyph", "home");
     driver().wait(0.1);
-    EXPECT_EQ(icon->property("text").toString(), "home");
-    EXPECT_EQ(icon->property("font").value<QFont>().pixelSize(), 90);
     EXPECT_EQ(emblem->size(), QSizeF(90, 90));
-    EXPECT_EQ(icon->size(), QSizeF(90, 90));
+    EXPECT_GT(pixelsOf("emblem", danger, QRectF(0, 0, 90, 90)), 300);
+    EXPECT_EQ(pixelsOf("emblem", danger, QRectF(-60, -60, 240, 240)), pixelsOf("emblem", danger, QRectF(0, 0, 90, 90)));
+    emblem->setProperty("color", QColor("#0A5560"));
+    driver().wait(0.1);
+    EXPECT_EQ(pixelsOf("emblem", danger, QRectF(-60, -60, 240, 240)), 0);
+    EXPECT_GT(pixelsOf("emblem", QColor("#0A5560"), QRectF(0, 0, 90, 90)), 300);
 
     scene()->setProperty("glyph", "");
     driver().wait(0.1);
@@ -369,6 +383,7 @@ TEST_F(Emblems, TheKitsItemsDrawWithTheThemesValues) {
     EXPECT_EQ(theme("ink").value<QColor>(), ThemeValues::ink);
     EXPECT_EQ(theme("shadow").value<QColor>(), ThemeValues::shadow);
     EXPECT_EQ(theme("iconSize").toInt(), ThemeValues::iconSize);
+    EXPECT_EQ(theme("iconFamily").toString(), ThemeValues::iconFamily);
     EXPECT_EQ(theme("radius").toInt(), ThemeValues::radius);
     EXPECT_EQ(theme("lip").toInt(), ThemeValues::lip);
     EXPECT_EQ(theme("quick").toInt(), ThemeValues::quick);

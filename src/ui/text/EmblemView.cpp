@@ -1,26 +1,47 @@
 #include "ui/text/EmblemView.h"
 
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
-#include <QQmlInfo>
-#include <QQmlProperty>
+#include <QHash>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
 
+#include "engine/App.h"
 #include "engine/stage/Picture.h"
+#include "engine/stage/Stage.h"
 #include "ui/ThemeValues.h"
 
 namespace solvira {
 
 namespace {
 
-/// Icons are made from the kit's Icon, which is read once for each engine.
-QQmlComponent* iconComponent(QQmlEngine* engine) {
-    static QPointer<QQmlComponent> component;
-    if (!component || component->engine() != engine) {
-        component = new QQmlComponent(engine, QUrl("qrc:/qt/qml/Solvira/Ui/Icon.qml"), QQmlComponent::PreferSynchronous,
-                                      engine);
-    }
-    return component;
+/// An icon drawn at one size, colour and density. A screen's icons are mostly the same few, a list of levels its lock
+/// three dozen times: each is drawn once, not laid out again as a text of its own.
+QImage iconArt(const QString& glyph, QSizeF area, int pixelSize, const QColor& color, double density) {
+    static QHash<QString, QImage> drawn;
+    static constexpr int kMostKept = 64;
+    const QString key = QString("%1 %2x%3 %4 %5 %6")
+                            .arg(glyph)
+                            .arg(area.width())
+                            .arg(area.height())
+                            .arg(pixelSize)
+                            .arg(color.rgba())
+                            .arg(density);
+    if (const auto found = drawn.constFind(key); found != drawn.cend()) return *found;
+
+    QImage image((area * density).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(density, density);
+    QFont font(ThemeValues::iconFamily);
+    font.setPixelSize(pixelSize);
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(QRectF(QPointF(), area), Qt::AlignCenter, glyph);
+    painter.end();
+    if (drawn.size() >= kMostKept) drawn.clear();
+    drawn.insert(key, image);
+    return image;
 }
 
 }  // namespace
@@ -28,6 +49,14 @@ QQmlComponent* iconComponent(QQmlEngine* engine) {
 EmblemView::EmblemView(QQuickItem* parent)
     : QQuickItem(parent), size_(ThemeValues::iconSize), color_(ThemeValues::ink) {
     setImplicitSize(size_, size_);
+    setFlag(ItemHasContents);
+    // A hidden icon is drawn once it shows, and again when the canvas changes its scale.
+    connect(this, &QQuickItem::visibleChanged, this, [this] {
+        if (isVisible() && kind_ == Kind::Icon) update();
+    });
+    connect(&service<Stage>(), &Stage::canvasResized, this, [this] {
+        if (kind_ == Kind::Icon) update();
+    });
 }
 
 void EmblemView::setGlyph(const QString& glyph) {
@@ -52,14 +81,14 @@ void EmblemView::setSize(int size) {
     if (size == size_) return;
     size_ = size;
     setImplicitSize(size_, size_);
-    if (kind_ == Kind::Icon && content_) content_->setProperty("size", size_);
+    if (kind_ == Kind::Icon) update();
     Q_EMIT sizeChanged();
 }
 
 void EmblemView::setColor(const QColor& color) {
     if (color == color_) return;
     color_ = color;
-    if (kind_ == Kind::Icon && content_) content_->setProperty("color", color_);
+    if (kind_ == Kind::Icon) update();
     Q_EMIT colorChanged();
 }
 
@@ -71,46 +100,43 @@ void EmblemView::componentComplete() {
 void EmblemView::geometryChange(const QRectF& geometry, const QRectF& oldGeometry) {
     QQuickItem::geometryChange(geometry, oldGeometry);
     if (content_) content_->setSize(QQuickItem::size());
+    if (kind_ == Kind::Icon && geometry.size() != oldGeometry.size()) update();
 }
 
 void EmblemView::refresh() {
     if (!isComponentComplete()) return;
     const Kind wanted = !picture_.isEmpty() ? Kind::Picture : !glyph_.isEmpty() ? Kind::Icon : Kind::None;
-    if (wanted != kind_ || !content_) drop();
-    kind_ = wanted;
-    if (wanted == Kind::Picture) {
-        auto* picture = static_cast<Picture*>(content_.data());
-        if (!picture) {
-            picture = new Picture(this);
-            picture->setSize(QQuickItem::size());
-            content_ = picture;
-        }
-        picture->source = picture_;
-    } else if (wanted == Kind::Icon) {
-        if (!content_) makeIcon();
-        if (content_) content_->setProperty("glyph", glyph_);
+    if (wanted != Kind::Picture) drop();
+    // The icon is this item's own drawing; a picture is an item of its own.
+    if (std::exchange(kind_, wanted) != wanted || wanted == Kind::Icon) update();
+    if (wanted != Kind::Picture) return;
+    auto* picture = static_cast<Picture*>(content_.data());
+    if (!picture) {
+        picture = new Picture(this);
+        picture->setSize(QQuickItem::size());
+        content_ = picture;
     }
+    picture->source = picture_;
 }
 
-void EmblemView::makeIcon() {
-    QQmlContext* context = qmlContext(this);
-    QQmlComponent* component = iconComponent(context->engine());
-    QObject* made = component->beginCreate(context);
-    if (!made) {
-        qmlWarning(this, component->errors());
-        return;
+QSGNode* EmblemView::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
+    std::unique_ptr<QSGImageNode> node(static_cast<QSGImageNode*>(oldNode));
+    if (kind_ != Kind::Icon || QQuickItem::size().isEmpty()) return nullptr;
+    // Hidden items are painted too: a hidden icon waits until it shows.
+    if (!isVisible()) return node.release();
+    const double density = service<Stage>().canvas().scale() * window()->effectiveDevicePixelRatio();
+    const QImage image = iconArt(glyph_, QQuickItem::size(), size_, color_, density);
+    if (!node || image.cacheKey() != shownIcon_) {
+        node.reset(window()->createImageNode());
+        node->setTexture(window()->createTextureFromImage(image));
+        node->setOwnsTexture(true);
+        node->setSourceRect(image.rect());
+        // Drawn pixel for pixel, as a text's glyphs are.
+        node->setFiltering(QSGTexture::Nearest);
+        shownIcon_ = image.cacheKey();
     }
-    auto* icon = qobject_cast<QQuickItem*>(made);
-    Q_ASSERT(icon);
-    icon->setParent(this);
-    icon->setParentItem(this);
-    // Written as QML would, in place of the icon's own bindings of its size and colour to the theme's.
-    QQmlProperty(icon, "glyph").write(glyph_);
-    QQmlProperty(icon, "size").write(size_);
-    QQmlProperty(icon, "color").write(color_);
-    component->completeCreate();
-    icon->setSize(QQuickItem::size());
-    content_ = icon;
+    node->setRect(boundingRect());
+    return node.release();
 }
 
 void EmblemView::drop() {

@@ -8,7 +8,8 @@
 namespace solvira {
 
 /// What `Emblem` shows: a square of `size` that holds a picture or, failing that, an icon. It makes only the one that
-/// it shows, without a component of its own, since a screen holds dozens of emblems.
+/// it shows, without a component of its own, since a screen holds dozens of emblems: a picture is an item, and an icon
+/// it draws itself, from an image of the glyph that every emblem showing the same glyph alike shares.
 class EmblemView : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -41,6 +42,7 @@ public:
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF& geometry, const QRectF& oldGeometry) override;
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
 
 private:
     enum class Kind { None, Picture, Icon };
@@ -48,14 +50,15 @@ private:
     /// Makes the content that the glyph and picture call for, or brings the one shown up to date.
     void refresh();
     void drop();
-    void makeIcon();
 
     QString glyph_;
     QString picture_;
     int size_;
     QColor color_;
     Kind kind_ = Kind::None;
+    /// The picture shown; an icon is drawn by the item itself.
     QPointer<QQuickItem> content_;
+    qint64 shownIcon_ = 0;
 };
 
 }  // namespace solvira

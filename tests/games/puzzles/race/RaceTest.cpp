@@ -298,14 +298,17 @@ TEST_F(RaceTest, LeavingMidLapReportsQuitAndFail) {
 }
 
 /// The icons shown inside an item, by name.
+/// The glyph of an emblem that shows an icon; empty for any other item.
+QString iconOf(const QQuickItem& item) {
+    if (!item.inherits("solvira::EmblemView") || !item.property("picture").toString().isEmpty()) return {};
+    return item.property("glyph").toString();
+}
+
 QStringList iconsIn(const QQuickItem& item) {
     QStringList icons;
     for (const QQuickItem* child : item.childItems()) {
         if (!child->isVisible()) continue;
-        if (child->inherits("QQuickText") &&
-            child->property("font").value<QFont>().family().startsWith("Material Icons")) {
-            icons << child->property("text").toString();
-        }
+        if (const QString icon = iconOf(*child); !icon.isEmpty()) icons << icon;
         icons << iconsIn(*child);
     }
     return icons;
@@ -317,9 +320,7 @@ QRectF wordsIn(QQuickItem& button) {
     for (std::size_t next = 0; next < items.size(); ++next) {
         QQuickItem* item = items[next];
         for (QQuickItem* child : item->childItems()) items.push_back(child);
-        if (!item->isVisible() || !item->inherits("QQuickText") ||
-            item->property("font").value<QFont>().family().startsWith("Material Icons"))
-            continue;
+        if (!item->isVisible() || !item->inherits("QQuickText")) continue;
         const auto number = [item](const char* name) { return item->property(name).toDouble(); };
         const double left = number("leftPadding"), top = number("topPadding");
         const QSizeF room(item->width() - left - number("rightPadding"),
@@ -345,8 +346,7 @@ QRectF lockIn(QQuickItem& button) {
         QQuickItem* item = items[next];
         if (!item->isVisible()) continue;
         for (QQuickItem* child : item->childItems()) items.push_back(child);
-        if (item->inherits("QQuickText") && item->property("text").toString() == "lock")
-            return item->mapRectToItem(&button, item->boundingRect());
+        if (iconOf(*item) == "lock") return item->mapRectToItem(&button, item->boundingRect());
     }
     return {};
 }
